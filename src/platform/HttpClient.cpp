@@ -1,0 +1,98 @@
+#include "platform/HttpClient.h"
+
+#include "platform/Gzip.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSslConfiguration>
+
+namespace qv {
+namespace {
+
+/// One request under way. A child of its reply, so it ends with it.
+class Exchange : public QObject {
+public:
+    Exchange(QNetworkReply* reply, Clock& clock, Milliseconds idleTimeout, CallbackOf<QByteArray> done)
+        : QObject(reply), _reply(reply), _idle(clock), _idleTimeout(idleTimeout), _done(std::move(done))
+    {
+        connect(reply, &QNetworkReply::uploadProgress, this, &Exchange::_restartIdleTimer);
+        connect(reply, &QNetworkReply::readyRead, this, &Exchange::_read);
+        connect(reply, &QNetworkReply::finished, this, [this] { _answer(_result()); });
+        _restartIdleTimer();
+    }
+
+private:
+    void _restartIdleTimer()
+    {
+        _idle.startOnce(_idleTimeout, [this] { _answer(Responses::error("The request timed out.")); });
+    }
+
+    void _read()
+    {
+        _restartIdleTimer();
+        _body += _reply->readAll();
+        if (_body.size() > NetworkHttpClient::largestReply)
+            _answer(Responses::error("The reply is too large."));
+    }
+
+    ResponseOf<QByteArray> _result()
+    {
+        const quint32 status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toUInt();
+        if (_reply->error() != QNetworkReply::NoError || status / 100 != 2) {
+            Response failure = Responses::error(_reply->error() != QNetworkReply::NoError
+                                                    ? _reply->errorString()
+                                                    : QString("HTTP status %1").arg(status));
+            failure.errorCode = status;
+            return failure;
+        }
+        if (_reply->rawHeader("Content-Encoding").toLower().contains("gzip"))
+            return gunzip(_body, NetworkHttpClient::largestReply);
+        return Responses::of(std::move(_body));
+    }
+
+    void _answer(const ResponseOf<QByteArray>& response)
+    {
+        _idle.stop();
+        _reply->disconnect(this);
+        _reply->abort();
+        _reply->deleteLater();
+        // Off the reply's stack: the callback may destroy the client.
+        callLater(_reply->manager(), [done = std::move(_done), response] { callIfSet(done, response); });
+    }
+
+    QNetworkReply* _reply;
+    Timer _idle;
+    Milliseconds _idleTimeout;
+    CallbackOf<QByteArray> _done;
+    QByteArray _body;
+};
+
+} // namespace
+
+NetworkHttpClient::NetworkHttpClient(Clock& clock, QString caFile)
+    : _clock(clock), _caFile(std::move(caFile)), _network(std::make_unique<QNetworkAccessManager>())
+{
+    _network->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+}
+
+NetworkHttpClient::~NetworkHttpClient() = default;
+
+void NetworkHttpClient::send(const HttpRequest& request, CallbackOf<QByteArray> done)
+{
+    QNetworkRequest wire(request.url);
+    // Asking by hand switches Qt's own inflating off; ours is bounded.
+    wire.setRawHeader("Accept-Encoding", "gzip");
+    if (!request.contentType.isEmpty())
+        wire.setRawHeader("Content-Type", request.contentType);
+    if (!_caFile.isEmpty()) {
+        QSslConfiguration tls = wire.sslConfiguration();
+        tls.addCaCertificates(_caFile);
+        wire.setSslConfiguration(tls);
+    }
+
+    const bool isPost = request.method == HttpRequest::Method::Post;
+    new Exchange(isPost ? _network->post(wire, request.body) : _network->get(wire), _clock,
+                 request.idleTimeout, std::move(done));
+}
+
+} // namespace qv

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "support/DateFormat.h"
+
+#include <QDateTime>
+
+/// Times are seconds since 1970; every text is read and written in the device's time zone. Any thread.
+
+namespace qv {
+
+/// Where now() comes from. The system's time, unless a test's clock has put itself in its place.
+class TimeSource {
+public:
+    virtual ~TimeSource() = default;
+    virtual double now() const = 0;
+};
+/// `source` must live until it is replaced; null brings back the system's time.
+void setTimeSource(const TimeSource* source);
+double now();
+
+/// The forms in which the databases and the server keep dates.
+inline constexpr char dbDate[] = "Y-m-d";
+inline constexpr char dbDateTime[] = "Y-m-d H:i:s";
+
+/// `seconds` by the letters of DateFormat. 0 and not-a-number stand for the present time.
+QString pdate(const QString& format, double seconds = 0);
+QString pdate(const QString& format, const QDateTime& time);
+QString pdate(const QString& format, QDate date);
+
+/// Reads "now", "2024-01-05 13:07" (its seconds are ignored), "1/5/2024 1:07 PM", or an offset such as
+/// "+2 weeks" from `base`, which is today's midnight when not given. What cannot be read leaves the base, or
+/// gives not-a-number.
+double strtotime(const QString& text, double base = -1);
+
+/// Invalid for not-a-number and for times outside the years 1 to 9999.
+QDateTime toDateTime(double seconds);
+/// Not-a-number for an invalid time.
+double toSeconds(const QDateTime& time);
+QDate today();
+/// The local time with these parts, `month` from 1. Parts out of range roll over: day 0 is the month's eve.
+QDateTime localTime(qint64 year, qint64 month, qint64 day, qint64 hour = 0, qint64 minute = 0,
+                    qint64 second = 0);
+
+/// The parts of a database date text.
+struct ParsedDate {
+    int year = 0;
+    /// From 0.
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int min = 0;
+    int sec = 0;
+    /// Invalid when the text is empty or unreadable.
+    QDateTime d;
+};
+ParsedDate parseDate(const QString& text);
+
+/// A user's time zone: whole hours from UTC, and whether it keeps US daylight time.
+/// The default is the server's own zone, US Central, in which nothing is shifted.
+struct TimeZone {
+    int offset = -6;
+    bool dst = true;
+};
+
+enum class Shift { FromServer, ToServer };
+
+/// Whether US daylight time is in force on that local date.
+bool isDST(QDate date);
+/// Moves a time between the server's clock and the user's; the result is a "Y-m-d H:i:s" text.
+QString convertDate(const QString& text, Shift direction, TimeZone zone);
+double convertDateToSeconds(const QString& text, Shift direction, TimeZone zone);
+
+} // namespace qv

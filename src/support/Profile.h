@@ -1,0 +1,42 @@
+#pragma once
+
+#include "support/Dates.h"
+#include "support/Value.h"
+
+namespace qv {
+
+/// The signed-in user's profile: the record that the server sent, and what the client keeps beside it.
+/// Empty while nobody is signed in. A plain value, so a database job may take a copy.
+class Profile {
+public:
+    Profile() = default;
+    explicit Profile(const Value& record) { _record.merge(record); }
+
+    const Value& record() const { return _record; }
+    const Value& operator[](const char* key) const { return _record[key]; }
+    bool has(const QString& key) const { return _record.has(key); }
+    void set(const QString& key, Value value) { _record.set(key, std::move(value)); }
+    void remove(const QString& key) { _record.remove(key); }
+
+    ServerId id() const { return _record["id"].integer(); }
+    QString email() const { return _record["email"].text(); }
+    /// "First Last".
+    QString fullName() const;
+    /// `levels_id`: compared with the levels of fields and screens.
+    int level() const { return _record["levels_id"].toInt(); }
+    /// The server's own zone when the profile names none.
+    TimeZone timeZone() const;
+
+    /// Settings that hold for the user, by name.
+    const Value& registry(const char* key) const { return _record["registry"][key]; }
+    const Value& userRegistry(const char* key) const { return _record["user_registry"][key]; }
+    const Value& accountRegistry(const char* key) const { return _record["account_registry"][key]; }
+
+    /// The record without anything secret, for log entries.
+    Value forLog() const;
+
+private:
+    Value _record = Value::record();
+};
+
+} // namespace qv
