@@ -1,0 +1,41 @@
+#pragma once
+
+#include "models/CalendarModel.h"
+#include "models/EventListEdits.h"
+
+#include <map>
+
+namespace qv {
+
+/// Owns the object models. There is one, for the life of the application; it keeps the references it is
+/// given.
+class MainDm {
+public:
+    MainDm(Dbhandler& db, Identity& identity, QVEvents& qvevents, QVSync& qvsync, SyncHost& host,
+           Popups& popups);
+    ~MainDm();
+
+    /// Null for an object that has no model.
+    StandardModel* model(const QString& obj) const;
+    CalendarModel& calendarModel() const;
+    EventListEdits& eventListEdits() { return _eventListEdits; }
+
+    /// The object's saved list views; only contacts and accounts have any.
+    QList<ListViewEntry> listViewData(const QString& obj) const;
+
+    /// Makes every model read its quick notes, and the fields that offer them, again.
+    void clearQuickNotes();
+    /// Forgets what belonged to the user: quick notes, list views and pages.
+    void onSignOut();
+
+private:
+    void _register(std::unique_ptr<StandardModel> model);
+
+    std::map<QString, std::unique_ptr<StandardModel>> _models;
+    EventListEdits _eventListEdits;
+};
+
+/// The failure for an object without a model or without field definitions.
+QString noModelMessage(const QString& obj);
+
+} // namespace qv
