@@ -1,0 +1,89 @@
+#include "database/DashboardReads.h"
+
+#include "database/Dbhandler.h"
+#include "support/Identity.h"
+
+namespace qv {
+
+namespace {
+constexpr double referralWindowSeconds = 48 * 3600;
+}
+
+DashboardReads::DashboardReads(Dbhandler& db, const Identity& identity) : _db(db), _identity(identity) {}
+
+void DashboardReads::getAccountCount(CallbackOf<qint64> done) const
+{
+    _countOwnOrShared("contact_accounts", std::move(done));
+}
+
+void DashboardReads::getContactsCount(CallbackOf<qint64> done) const
+{
+    _countOwnOrShared("contacts", std::move(done));
+}
+
+void DashboardReads::getTodaysEventCount(CallbackOf<qint64> done) const
+{
+    // Events are stored in the server's time.
+    const auto startOf = [this](QDate day) {
+        return convertDate(pdate(dbDate, day) + " 00:00:00", Shift::ToServer, _identity.profile.timeZone());
+    };
+    const QString from = startOf(today());
+    const QString until = startOf(today().addDays(1));
+    _count({"SELECT COUNT(*) FROM events WHERE status = 1 AND ("
+            "(datetime(`start`) >= ? AND datetime(`start`) < ?) OR (datetime(`end`) >= ? AND datetime(`end`) "
+            "< ?))",
+            {from, until, from, until}},
+           std::move(done));
+}
+
+void DashboardReads::getRecentReferralsCount(CallbackOf<qint64> done) const
+{
+    _count({"SELECT COUNT(*) FROM referrals WHERE status = 1 AND users_id = ? AND date(CASE referral_status "
+            "WHEN 'Admit' THEN soc_date WHEN 'Non-Admit' THEN reject_date ELSE date_entered END) BETWEEN ? "
+            "AND ?",
+            {_identity.profile.id(), pdate(dbDate, now() - referralWindowSeconds), pdate(dbDate)}},
+           std::move(done));
+}
+
+void DashboardReads::getMTDExpenses(CallbackOf<QueryResult> done) const
+{
+    _db.aquery({"SELECT e.id AS id, COALESCE(u.id, 0) AS users_id, "
+                "COALESCE(u.first_name || ' ' || u.last_name, '') AS user, "
+                "strftime('%m/%d/%Y', e.date_of_expense) AS date_of_expense, "
+                "e.amount AS amount, e.category AS category, e.business_purpose AS business_purpose "
+                "FROM expenses e LEFT JOIN users u ON u.qv_id = e.users_id "
+                "WHERE e.status = 1 AND date(e.date_of_expense) BETWEEN ? AND ? "
+                "ORDER BY date(e.date_of_expense) DESC, e.id DESC",
+                {pdate("Y-m-01"), pdate("Y-m-t")}},
+               std::move(done), "Dbhandler::getMTDExpenses");
+}
+
+void DashboardReads::getRecentItems(CallbackOf<QueryResult> done) const
+{
+    _db.aquery("SELECT * FROM recent_items ORDER BY id DESC LIMIT 10", std::move(done),
+               "Dbhandler::getRecentItems");
+}
+
+void DashboardReads::getRecentItemsFrom(CallbackOf<QueryResult> done, const QString& obj) const
+{
+    _db.aquery({"SELECT * FROM recent_items WHERE object = ? ORDER BY id DESC LIMIT 10", {obj}},
+               std::move(done), "Dbhandler::getRecentItemsFrom");
+}
+
+void DashboardReads::_countOwnOrShared(const QString& table, CallbackOf<qint64> done) const
+{
+    const ServerId me = _identity.profile.id();
+    _count(Sql("SELECT COUNT(*) FROM % WHERE status = 1 AND (users_id = ? OR qv_id IN "
+               "(SELECT object_id FROM object_permissions WHERE object = ? AND users_id = ?))",
+               {me, table, me})
+               .with({Sql::name(table)}),
+           std::move(done));
+}
+
+void DashboardReads::_count(const Sql& sql, CallbackOf<qint64> done) const
+{
+    _db.transact([sql](Transaction& tx) { return tx.scalar(sql).integer(); }, std::move(done),
+                 "Dashboard count");
+}
+
+} // namespace qv

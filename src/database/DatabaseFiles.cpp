@@ -1,0 +1,48 @@
+#include "database/DatabaseFiles.h"
+
+#include <QDir>
+#include <QUrl>
+
+namespace qv {
+
+namespace {
+constexpr QLatin1String ext(".sqlite");
+}
+
+QString DatabaseFiles::path(const QString& dbName) const
+{
+    // Names are made from e-mail addresses, which may hold path separators.
+    QString fileName = dbName;
+    fileName.replace(u'%', "%25").replace(u'/', "%2F").replace(u'\\', "%5C").replace(QChar(0), "%00");
+    return _directory + u'/' + fileName + ext;
+}
+
+bool DatabaseFiles::exists(const QString& dbName) const
+{
+    return QFile::exists(path(dbName));
+}
+
+ResponseOf<QStringList> DatabaseFiles::names() const
+{
+    const QDir directory(_directory);
+    if (!directory.isReadable())
+        return Responses::error("The storage directory cannot be read.");
+    QStringList names;
+    for (const QString& file :
+         directory.entryList({"*" + ext}, QDir::Files | QDir::CaseSensitive, QDir::Name))
+        names << QUrl::fromPercentEncoding(file.chopped(ext.size()).toUtf8());
+    return Responses::of(names);
+}
+
+Response DatabaseFiles::remove(const QString& dbName) const
+{
+    // The main file goes first: should it refuse, its write-ahead log still holds committed rows.
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        QFile file(path(dbName) + suffix);
+        if (file.exists() && !file.remove())
+            return Responses::error(file.errorString());
+    }
+    return Responses::success();
+}
+
+} // namespace qv

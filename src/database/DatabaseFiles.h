@@ -1,0 +1,23 @@
+#pragma once
+
+#include "support/Response.h"
+
+namespace qv {
+
+/// The database files in one directory, by database name.
+class DatabaseFiles {
+public:
+    explicit DatabaseFiles(QString directory) : _directory(std::move(directory)) {}
+
+    /// Always inside the directory, whatever the name holds.
+    QString path(const QString& dbName) const;
+    bool exists(const QString& dbName) const;
+    ResponseOf<QStringList> names() const;
+    /// Deletes a closed database with its side files. Success also when there were none.
+    Response remove(const QString& dbName) const;
+
+private:
+    QString _directory;
+};
+
+} // namespace qv

@@ -1,0 +1,110 @@
+#include "database/EncryptionKeys.h"
+
+#include "support/Texts.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QTemporaryFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace qv {
+
+namespace {
+
+constexpr qsizetype keyBytes = 16;
+constexpr qsizetype saltLength = 25;
+constexpr qsizetype affixLength = 4;
+constexpr qsizetype emailLength = 24;
+
+/// The code's decimal digits, read as a hexadecimal number.
+int hexToInt(QChar character)
+{
+    return QString::number(character.unicode()).toInt(nullptr, 16);
+}
+
+QString randomText(qsizetype length)
+{
+    constexpr QLatin1String alphabet("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789@#!");
+    QString text;
+    while (text.size() < length)
+        text += alphabet.at(QRandomGenerator::system()->bounded(alphabet.size()));
+    return text;
+}
+
+void syncDirectory(const QString& directory)
+{
+    const int handle = ::open(QFile::encodeName(directory).constData(), O_RDONLY);
+    if (handle < 0)
+        return;
+    ::fsync(handle);
+    ::close(handle);
+}
+
+/// The file appears whole or not at all, and is on the disk before any database depends on it.
+void create(const QString& path)
+{
+    const QString directory = QFileInfo(path).absolutePath();
+    QDir().mkpath(directory);
+    const QByteArray settings =
+        QString("cryptSalt=%1\nkeyPrefix=%2\nkeySuffix=%3\n")
+            .arg(randomText(saltLength), randomText(affixLength), randomText(affixLength))
+            .toLatin1();
+    // A temporary file is its owner's alone, and renaming it never replaces another.
+    QTemporaryFile file(path);
+    const bool written =
+        file.open() && file.write(settings) == settings.size() && file.flush() && ::fsync(file.handle()) == 0;
+    if (written && file.rename(path)) {
+        file.setAutoRemove(false);
+        syncDirectory(directory);
+    }
+}
+
+QString setting(const QStringList& lines, const QString& name)
+{
+    for (const QString& line : lines) {
+        if (line.startsWith(name + u'='))
+            return line.sliced(name.size() + 1).trimmed();
+    }
+    return {};
+}
+
+} // namespace
+
+QByteArray generateEncryptionKey(const QString& text)
+{
+    const QString source = text.leftJustified(keyBytes + 1);
+    QByteArray key;
+    for (qsizetype i = 0; i < keyBytes; ++i)
+        key += char((hexToInt(source[i]) * 15 + hexToInt(source[i + 1])) & 0xFF);
+    return key;
+}
+
+ResponseOf<EncryptionKeys> EncryptionKeys::loadOrCreate(const QString& path)
+{
+    if (!QFile::exists(path))
+        create(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Responses::error("The key file " + path + " cannot be read or created.");
+    const QStringList lines = QString::fromLatin1(file.readAll()).split(u'\n');
+    const EncryptionKeys keys{setting(lines, "cryptSalt"), setting(lines, "keyPrefix"),
+                              setting(lines, "keySuffix")};
+    if (keys.cryptSalt.size() != saltLength || keys.keyPrefix.size() != affixLength
+        || keys.keySuffix.size() != affixLength)
+        return Responses::error("The key file " + path + " is damaged.");
+    return Responses::of(keys);
+}
+
+QByteArray EncryptionKeys::coreKey() const
+{
+    return generateEncryptionKey(cryptSalt);
+}
+
+QByteArray EncryptionKeys::userKey(const QString& email) const
+{
+    return generateEncryptionKey(md5(keyPrefix + email.left(emailLength) + keySuffix));
+}
+
+} // namespace qv

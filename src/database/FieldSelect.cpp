@@ -1,0 +1,77 @@
+#include "database/FieldSelect.h"
+
+#include "database/TableModel.h"
+
+namespace qv {
+
+namespace {
+
+Sql formatted(const char* format, const Sql& column)
+{
+    return "strftime('" + Sql(format) + "', " + column + ")";
+}
+
+Sql shownDate(const Sql& column)
+{
+    return Sql("CASE WHEN % IN ('0000-00-00', '') THEN '' ELSE % END")
+        .with({column, formatted("%m/%d/%Y", column)});
+}
+
+Sql shownDateTime(const Sql& column)
+{
+    const Sql hour = formatted("%H", column);
+    const Sql clockHour = Sql("CASE WHEN % = '00' THEN '12' WHEN % > '12' THEN % - 12 ELSE % END")
+                              .with({hour, hour, hour, hour});
+    return Sql("CASE WHEN % IN ('0000-00-00 00:00:00', '') THEN '' "
+               "ELSE % || % || % || CASE WHEN % > '11' THEN ' PM' ELSE ' AM' END END")
+        .with({column, formatted("%m/%d/%Y ", column), clockHour, formatted(":%M", column), hour});
+}
+
+QString unusedAlias(QString alias, const QStringList& joined)
+{
+    for (int counter = 1; joined.contains(alias, Qt::CaseInsensitive); ++counter)
+        alias += QString::number(counter);
+    return alias;
+}
+
+FieldSelect relationSelect(const Sql& column, const QString& field, const Relation& rel, QStringList& joined)
+{
+    const QString alias = unusedAlias(rel.table, joined);
+    joined << alias;
+
+    std::vector<Sql> labelParts;
+    for (const QString& part : rel.fields)
+        labelParts.push_back(Sql::name(alias, part));
+    const Sql label =
+        labelParts.empty() ? "''" : "COALESCE(" + Sql::join(labelParts, " || ' ' || ") + ", '')";
+    const Sql key = Sql::name(alias, rel.on);
+    const Sql source =
+        alias == rel.table ? Sql::name(alias) : Sql::name(rel.table) + " as " + Sql::name(alias);
+    return {.select = Sql("% AS %, % AS %").with({key, Sql::name(field), label, Sql::name(field + "_value")}),
+            .col = label,
+            .join = Sql("LEFT JOIN % ON % = %").with({source, key, column}),
+            .alias = alias};
+}
+
+} // namespace
+
+FieldSelect getFieldSelect(const TableModel& table, const QString& field, QStringList& joined)
+{
+    static const FieldDefinition undefined;
+    const FieldDefinition* found = table.qvmodel.field(field);
+    const FieldDefinition& definition = found ? *found : undefined;
+    const Sql column = Sql::name(table.name, field);
+
+    if (definition.isDate() || definition.isDateTime()) {
+        const Sql shown = definition.isDate() ? shownDate(column) : shownDateTime(column);
+        return {.select = shown + " AS " + Sql::name(field), .col = shown};
+    }
+    if (definition.rel)
+        return relationSelect(column, field, *definition.rel, joined);
+
+    const Column* stored = table.column(field);
+    const bool isSearched = !definition.primary && !(stored && stored->isWholeNumber());
+    return {.select = column + " AS " + Sql::name(field), .col = isSearched ? column : Sql()};
+}
+
+} // namespace qv

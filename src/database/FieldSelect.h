@@ -1,0 +1,25 @@
+#pragma once
+
+#include "database/Sql.h"
+
+namespace qv {
+
+struct TableModel;
+
+/// The SQL that reads one field as screens show it. It holds quoted names and no parameters.
+struct FieldSelect {
+    /// For the select list. A relation gives two columns: the field, and its label as `<field>_value`.
+    Sql select;
+    /// What a text search compares; empty when the field is not searched.
+    Sql col;
+    /// The LEFT JOIN that a relation needs, else empty.
+    Sql join;
+    /// The name under which a relation's table is joined, else empty.
+    QString alias;
+};
+
+/// `joined` holds the table aliases that the statement uses so far, starting with its main table; a relation
+/// adds its own. Pass the same list for every field of one statement.
+FieldSelect getFieldSelect(const TableModel& table, const QString& field, QStringList& joined);
+
+} // namespace qv
