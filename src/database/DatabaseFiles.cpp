@@ -29,7 +29,7 @@ ResponseOf<QStringList> DatabaseFiles::names() const
         return Responses::error("The storage directory cannot be read.");
     QStringList names;
     for (const QString& file :
-         directory.entryList({"*" + ext}, QDir::Files | QDir::CaseSensitive, QDir::Name))
+         directory.entryList({"*" + ext}, QDir::Files | QDir::Hidden | QDir::CaseSensitive, QDir::Name))
         names << QUrl::fromPercentEncoding(file.chopped(ext.size()).toUtf8());
     return Responses::of(names);
 }

@@ -17,10 +17,10 @@ using JobCallback = CallbackOf<std::conditional_t<std::is_void_v<Result>, Value,
 /// The only gate to the local databases: the core database, which answers at once, and the signed-in user's
 /// database, which works on a thread of its own. For the main thread only.
 ///
-/// Work on the user database runs in the order in which it was handed in. A callback may be empty; it runs
-/// once, on the main thread, never inside the call that took it, and not after the handler is gone. Work that
-/// still waits when its connection closes is answered with an `aborted` error. A failed statement is reported
-/// to the log.
+/// Work on the user database runs in the order in which it was handed in, except that a batch or an upsert
+/// waiting in its own queue may be overtaken. A callback may be empty; it runs once, on the main thread,
+/// never inside the call that took it, and not after the handler is gone. Work that still waits when its
+/// connection closes is answered with an `aborted` error. A failed statement is reported to the log.
 class Dbhandler {
 public:
     Dbhandler(const Storage& storage, Identity& identity, Log& log);

@@ -75,6 +75,14 @@ TEST_F(ConnectionsTest, FilesHoldNoReadableTextAndOpenOnlyWithTheirKey)
     EXPECT_EQ(scalar("SELECT object FROM recent_items"), "confidential");
 }
 
+TEST_F(ConnectionsTest, TheEngineAcceptsTheSettingsThatKeepDataSafe)
+{
+    EXPECT_EQ(scalar("PRAGMA page_size").integer(), 1024);
+    EXPECT_EQ(scalar("PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(scalar("PRAGMA synchronous"), 2) << "full";
+    EXPECT_EQ(scalar("PRAGMA temp_store"), 2) << "memory";
+}
+
 TEST_F(ConnectionsTest, ADamagedFileIsAnErrorAndStaysAsItIs)
 {
     db.disconnect(identity.udb);
@@ -112,7 +120,7 @@ TEST_F(ConnectionsTest, RemovesADatabaseWithItsSideFiles)
 
     for (const QString& name : {identity.udb, hostileName, QString("missing")})
         EXPECT_TRUE(succeeded(db.removeDatabase(name)));
-    EXPECT_TRUE(QDir(storage.directory()).isEmpty());
+    EXPECT_TRUE(QDir(storage.directory()).isEmpty(QDir::Files | QDir::Hidden));
     EXPECT_FALSE(db.hasConnection(hostileName));
 }
 
