@@ -1,0 +1,58 @@
+#pragma once
+
+#include "service/Service.h"
+
+#include <condition_variable>
+#include <mutex>
+
+namespace qvservice {
+
+struct Fault {
+    enum class Kind { None, Break, Error, LoseReply, Stall, StallReply, Rewrite, Redirect, Flood };
+
+    Kind kind = Kind::None;
+    /// The error text, or the redirect's location.
+    std::string text = {};
+    Rewrite rewrite = {};
+};
+
+/// The faults that a test has ordered, and the requests seen. Safe on any thread.
+class Faults {
+public:
+    explicit Faults(bool keepRequests) : _keepRequests(keepRequests) {}
+
+    void order(const std::string& call, When when, Fault fault);
+    void setReachable(bool reachable);
+    void clear();
+
+    /// Notes a request and tells what is to happen to it.
+    Fault meet(const Request& request);
+    std::vector<Request> requests(const std::string& call) const;
+    void clearRequests();
+
+    /// Blocks until the next release. False when the service is closing instead.
+    bool hold();
+    int held() const;
+    void release();
+    void close();
+    bool closing() const;
+
+private:
+    struct Order {
+        std::string call;
+        When when;
+        Fault fault;
+    };
+
+    mutable std::mutex _mutex;
+    std::condition_variable _changed;
+    std::vector<Order> _orders;
+    std::vector<Request> _requests;
+    bool _keepRequests;
+    bool _reachable = true;
+    bool _closing = false;
+    int _held = 0;
+    int _releases = 0;
+};
+
+} // namespace qvservice
