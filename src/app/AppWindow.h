@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class QObject;
+
 namespace qv {
 
 /// How the application's logic drives the window. The shell implements it. "The active screen" is the top
@@ -41,6 +43,8 @@ public:
     /// Pushes the record screen of the object on the selected tab, with the record as its data.
     virtual void pushRecordView(const QString& obj, const Value& record) = 0;
 
+    /// The active screen, to tell whether it has changed; null when there is none.
+    virtual const QObject* activeView() const = 0;
     /// The object type that the active screen shows; may be empty.
     virtual QString activeObject() const = 0;
     /// The active screen's class, for log entries.

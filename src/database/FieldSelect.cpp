@@ -39,11 +39,7 @@ FieldSelect relationSelect(const Sql& column, const QString& field, const Relati
     const QString alias = unusedAlias(rel.table, joined);
     joined << alias;
 
-    std::vector<Sql> labelParts;
-    for (const QString& part : rel.fields)
-        labelParts.push_back(Sql::name(alias, part));
-    const Sql label =
-        labelParts.empty() ? "''" : "COALESCE(" + Sql::join(labelParts, " || ' ' || ") + ", '')";
+    const Sql label = labelOf(alias, rel.fields);
     const Sql key = Sql::name(alias, rel.on);
     const Sql source =
         alias == rel.table ? Sql::name(alias) : Sql::name(rel.table) + " as " + Sql::name(alias);
@@ -54,6 +50,14 @@ FieldSelect relationSelect(const Sql& column, const QString& field, const Relati
 }
 
 } // namespace
+
+Sql labelOf(const QString& table, const QStringList& columns)
+{
+    std::vector<Sql> parts;
+    for (const QString& column : columns)
+        parts.push_back(Sql::name(table, column));
+    return parts.empty() ? "''" : "COALESCE(" + Sql::join(parts, " || ' ' || ") + ", '')";
+}
 
 FieldSelect getFieldSelect(const TableModel& table, const QString& field, QStringList& joined)
 {

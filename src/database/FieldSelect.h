@@ -22,4 +22,7 @@ struct FieldSelect {
 /// adds its own. Pass the same list for every field of one statement.
 FieldSelect getFieldSelect(const TableModel& table, const QString& field, QStringList& joined);
 
+/// The columns' texts with single blanks between them; the empty text when one of them is absent.
+Sql labelOf(const QString& table, const QStringList& columns);
+
 } // namespace qv

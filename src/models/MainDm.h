@@ -35,7 +35,4 @@ private:
     EventListEdits _eventListEdits;
 };
 
-/// The failure for an object without a model or without field definitions.
-QString noModelMessage(const QString& obj);
-
 } // namespace qv

@@ -30,12 +30,4 @@ Sql isWithin(const Sql& expression, const DateRange& range)
     return Sql("date(%) BETWEEN date(?) AND date(?)", {range.start, range.end}).with({expression});
 }
 
-Sql labelOf(const QString& table, const QStringList& columns)
-{
-    std::vector<Sql> names;
-    for (const QString& column : columns)
-        names.push_back(Sql::name(table, column));
-    return "COALESCE(" + Sql::join(names, " || ' ' || ") + ", '')";
-}
-
 } // namespace qv

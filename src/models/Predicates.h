@@ -16,7 +16,4 @@ Sql isOneOf(const Sql& expression, const Value::Items& values);
 /// The date of `expression` lies in the window.
 Sql isWithin(const Sql& expression, const DateRange& range);
 
-/// The columns' texts with single blanks between them; the empty text when one of them is absent.
-Sql labelOf(const QString& table, const QStringList& columns);
-
 } // namespace qv

@@ -14,6 +14,9 @@ class Profile;
 struct Identity;
 struct ListQuery;
 
+/// The failure for an object without a model or without field definitions.
+QString noModelMessage(const QString& obj);
+
 /// Answers the list, record, default-value, autocomplete and quick-note requests for one object from the
 /// user's database. Main thread only. Callbacks are dropped at sign-out; the caller guards them against its
 /// own end.
@@ -53,7 +56,7 @@ public:
     // Relationship pickers
 
     /// At most 1,000 live records whose label, or one of its fields, begins with `term`. A request that still
-    /// waits for the database when the next one is made is not run, and fails as `aborted`.
+    /// waits for the database when the next one is made fails without being run.
     void autocomplete(const QString& term, CallbackOf<Suggestions> done);
     /// The label of the record that a relation's `value` points at; empty when there is none.
     void getLabelOf(qint64 value, CallbackOf<QString> done);
@@ -83,7 +86,11 @@ protected:
     QStringList _autoCompleteFields{"first_name", "last_name"};
 
 private:
+    void _getViewOrDefault(LocalId asked, std::function<void(LocalId)> chosen);
+    void _buildListQuery2(std::optional<LocalId> viewId, const ListConfig& config, Paging page,
+                          CallbackOf<ListQuery> done);
     void _runList(const ListQuery& query, CallbackOf<ListResult> done);
+    QString _listContext() const;
 
     const QString _obj;
     const Identity& _identity;

@@ -7,6 +7,8 @@
 
 namespace qv {
 
+class StandardModel;
+
 /// Loads a page for a list screen.
 class GetListDataAction : public ControllerBase {
 public:

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/controllers/Asker.h"
 #include "app/controllers/ControllerBase.h"
 #include "support/Events.h"
 
@@ -15,21 +14,20 @@ public:
     /// Opens the event's record, or a new one when it names none; a failure is shown in an alert. A new
     /// record belongs to the account that the `contact_accounts_id` of `contextData` names.
     void process(const ViewEvent& event, const Value& contextData = {});
-    /// Opens a new record whose defaults are overlaid with `pushData`.
+    /// Opens a new record whose defaults are overlaid with `pushData`; nothing when they cannot be made.
     void openNew(const QString& obj, const Value& pushData);
 
 private:
-    /// One request, from the tap to the push.
-    struct Request;
+    void _begin(const QString& obj);
+    void _load(LocalId id, const Value& pushData, Callback loaded);
+    void _addAccount(Value record, LocalId account);
+    void _fail(const QString& message, const QString& title);
+    void _push(Value record);
+    bool _askerIsActive() const;
 
-    Request _begin(const QString& obj);
-    void _load(const Request& request, Callback loaded, LocalId id, const Value& pushData);
-    void _addAccount(const Request& request, Value record, LocalId account);
-    bool _isWanted(const Request& request) const;
-    void _fail(const Request& request, const QString& message, const QString& title = "Alert");
-    void _push(const Request& request, Value record);
-
-    Asker _asker;
+    /// The latest request: its object, and the screen that it came from.
+    QString _obj;
+    QPointer<const QObject> _asker;
 };
 
 } // namespace qv
