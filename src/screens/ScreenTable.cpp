@@ -1,0 +1,32 @@
+#include "screens/ScreenTable.h"
+
+#include "screens/QVView.h"
+
+#include <QHash>
+
+namespace qv {
+
+ViewClass viewClassOf(ScreenId screen)
+{
+    switch (screen) {
+    case ScreenId::Login: return viewClassOf<QVView>(ScreenKind::Login);
+    case ScreenId::Dashboard: return viewClassOf<QVView>(ScreenKind::Dashboard);
+    case ScreenId::Calendar: return viewClassOf<QVView>(ScreenKind::List);
+    case ScreenId::Accounts: return viewClassOf<QVView>(ScreenKind::List);
+    case ScreenId::Contacts: return viewClassOf<QVView>(ScreenKind::List);
+    case ScreenId::Settings: return viewClassOf<QVView>(ScreenKind::Settings);
+    case ScreenId::Expenses: return viewClassOf<QVView>(ScreenKind::List);
+    case ScreenId::ReferralAlerts: return viewClassOf<QVView>(ScreenKind::Referrals);
+    case ScreenId::SearchResults: return viewClassOf<QVView>(ScreenKind::SearchResults);
+    case ScreenId::Bookmarks: return viewClassOf<QVView>(ScreenKind::Bookmarks);
+    }
+    Q_UNREACHABLE();
+}
+
+ViewClass getViewClassByObject(const QString& obj)
+{
+    static const QHash<QString, ViewClass> recordScreens = {};
+    return recordScreens.value(obj, viewClassOf<QVView>(ScreenKind::Record));
+}
+
+} // namespace qv
