@@ -1,6 +1,7 @@
 #include "screens/ScreenTable.h"
 
 #include "screens/QVView.h"
+#include "screens/lists/QVListView.h"
 
 #include <QHash>
 
@@ -12,8 +13,8 @@ ViewClass viewClassOf(ScreenId screen)
     case ScreenId::Login: return viewClassOf<QVView>(ScreenKind::Login);
     case ScreenId::Dashboard: return viewClassOf<QVView>(ScreenKind::Dashboard);
     case ScreenId::Calendar: return viewClassOf<QVView>(ScreenKind::List);
-    case ScreenId::Accounts: return viewClassOf<QVView>(ScreenKind::List);
-    case ScreenId::Contacts: return viewClassOf<QVView>(ScreenKind::List);
+    case ScreenId::Accounts: return viewClassOf<AccountsView>();
+    case ScreenId::Contacts: return viewClassOf<ContactsView>();
     case ScreenId::Settings: return viewClassOf<QVView>(ScreenKind::Settings);
     case ScreenId::Expenses: return viewClassOf<QVView>(ScreenKind::List);
     case ScreenId::ReferralAlerts: return viewClassOf<QVView>(ScreenKind::Referrals);

@@ -60,7 +60,8 @@ inline constexpr QColor outline{0xC9, 0xCC, 0xD3}; ///< The edge of an input.
 inline constexpr QColor hairline{0xE3, 0xE4, 0xE8};
 inline constexpr QColor page{0xF4, 0xF4, 0xF6};
 inline constexpr QColor card{0xFF, 0xFF, 0xFF};
-inline constexpr QColor fill{0xEC, 0xED, 0xF0}; ///< Secondary buttons, tracks, quiet inputs.
+inline constexpr QColor stripe{0xF9, 0xF9, 0xFB}; ///< Every second row of a table.
+inline constexpr QColor fill{0xEC, 0xED, 0xF0};   ///< Secondary buttons, tracks, quiet inputs.
 inline constexpr QColor fillPressed{0xD9, 0xDB, 0xE0};
 inline constexpr QColor pressed{0x1F, 0x23, 0x28, 0x16}; ///< Laid over a row under the finger.
 inline constexpr QColor scrim{0x1F, 0x23, 0x28, 0x80};
