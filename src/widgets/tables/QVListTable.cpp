@@ -45,9 +45,9 @@ void QVListTable::setOpt(const ListOptions& opt)
     _list->setOpt(opt);
 }
 
-void QVListTable::setDataProvider(const QList<Value>& records)
+void QVListTable::setDataProvider(const Rows& records)
 {
-    const bool hasRows = !records.isEmpty();
+    const bool hasRows = !records.empty();
     if (hasRows)
         _list->setDataProvider(records);
     _noResultsPicture->show();

@@ -25,7 +25,7 @@ public:
 
     /// Holds for the rows that are set afterwards.
     void setOpt(const ListOptions& opt);
-    void setDataProvider(const QList<Value>& records);
+    void setDataProvider(const Rows& records);
     /// An `rpp` of 0 and a negative `numResults` leave those as they are.
     void setPage(int page, int rpp = 5, qint64 numResults = -1);
     /// Options, rows and paging state in one.

@@ -51,7 +51,7 @@ void QVTable::setOpt(const ListOptions& opt)
     _opt = opt;
 }
 
-void QVTable::setDataProvider(const QList<Value>& records)
+void QVTable::setDataProvider(const Rows& records)
 {
     // A cell of the old rows may be in the middle of its tap.
     for (TableRow* row : std::exchange(_rows, {})) {

@@ -24,7 +24,7 @@ public:
     void setOpt(const ListOptions& opt);
     /// Cuts the texts of the rows set afterwards at that many lines; 0 shows them in full.
     void setMaxLines(int lines) { _maxLines = lines; }
-    void setDataProvider(const QList<Value>& records);
+    void setDataProvider(const Rows& records);
 
     /// The caption of a column without a label: "referral_status" reads "Referral Status".
     static QString formatHeader(QString key);
