@@ -1,0 +1,219 @@
+#include "sync/CommitBatch.h"
+
+#include "database/Transaction.h"
+#include "support/Values.h"
+#include "sync/LocalRecord.h"
+#include "sync/SyncTables.h"
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+QList<qint64> nextEntryIds(Transaction& tx, int limit, const QSet<qint64>& skipped)
+{
+    QMap<qsizetype, QList<qint64>> byRank;
+    for (const Value& entry : tx.rows("SELECT id, object FROM modified_records ORDER BY id")) {
+        if (!skipped.contains(entry["id"].integer()))
+            byRank[syncRank(entry["object"].text())].append(entry["id"].integer());
+    }
+    return byRank.isEmpty() ? QList<qint64>() : byRank.first().mid(0, limit);
+}
+
+/// The tables of the entries, in the order in which they first occur.
+QStringList tablesOf(const QList<ChangeEntry>& entries)
+{
+    QStringList tables;
+    for (const ChangeEntry& entry : entries)
+        tables.append(entry.table);
+    tables.removeDuplicates();
+    return tables;
+}
+
+QList<LocalId> recordsOf(const QList<ChangeEntry>& entries, const QString& table)
+{
+    QList<LocalId> ids;
+    for (const ChangeEntry& entry : entries) {
+        if (entry.table == table)
+            ids.append(entry.recId);
+    }
+    return ids;
+}
+
+Value itemFor(const ChangeEntry& entry)
+{
+    Value original = entry.snapshot.isRecord() ? entry.snapshot : Value("");
+    Value updated = Value::list();
+    if (entry.sent.isRecord())
+        (isDeleted(entry.sent) ? original : updated) = Value(entry.sent).set("offline_id", entry.recId);
+    return Value::record({{"original", original}, {"updated", updated}});
+}
+
+/// Notes the present image of each of the table's records that has not been sent before, and gives their
+/// items.
+Value prepareItems(Transaction& tx, QList<ChangeEntry>& entries, const QString& table)
+{
+    const QHash<LocalId, LocalRecord> records = LocalRecord::read(tx, table, recordsOf(entries, table));
+    Value items;
+    for (ChangeEntry& entry : entries) {
+        if (entry.table != table)
+            continue;
+        if (!entry.sent.isRecord() && records.contains(entry.recId)) {
+            entry.sent = records[entry.recId].image;
+            ChangeLog(tx).store(entry);
+        }
+        items.set(QString::number(entry.recId), itemFor(entry));
+    }
+    return items;
+}
+
+/// A download that ran while the answer to an insert was outstanding has stored the server's copy beside the
+/// original. The original takes over the copy's values, edits and place, but keeps its own later edits.
+void mergeCopy(Transaction& tx, const LocalRecord& original, const LocalRecord& copy)
+{
+    ChangeLog log(tx);
+    std::optional<ChangeEntry> entry = log.find(original.table, original.id);
+    if (!entry)
+        return;
+    const std::optional<ChangeEntry> copyEntry = log.find(copy.table, copy.id);
+    const Value& onServer = copyEntry && copyEntry->snapshot.isRecord() ? copyEntry->snapshot : copy.image;
+
+    const QStringList edited = original.editedSince(entry->sent);
+    QStringList taken = copy.fields();
+    taken.removeIf([&](const QString& field) { return edited.contains(field); });
+    copy.copyTo(tx, original.id, taken);
+    for (const QString& field : std::as_const(taken))
+        entry->sent.set(field, onServer[field]);
+    log.store(*entry);
+
+    for (const RelationField& field : relationsTo(tx.models(), copy.table)) {
+        tx.query(Sql("UPDATE % SET % = ? WHERE % = ?", {original.id, copy.id})
+                     .with({Sql::name(field.table), Sql::name(field.name), Sql::name(field.name)}));
+    }
+    log.remove(copy.table, copy.id);
+    MissingRefs(tx).detach(copy.table, {copy.id});
+    tx.query(Sql("DELETE FROM % WHERE id = ?", {copy.id}).with({Sql::name(copy.table)}));
+}
+
+/// Stores one reply.
+class ReplyWriter {
+public:
+    ReplyWriter(Transaction& tx, const CommitBatch& batch) : _tx(tx), _batch(batch) {}
+
+    WriteBack write(const Value& reply)
+    {
+        QStringList answered = tablesOf(_batch.entries);
+        answered.removeIf(
+            [&](const QString& table) { return !reply[table].isRecord() && !reply[table].isList(); });
+
+        // All ids first: a record may point at another one of the same request.
+        for (const QString& table : std::as_const(answered))
+            _storeIds(table, reply[table]["ids"]);
+        for (const QString& table : std::as_const(answered))
+            _settleTable(table, reply[table]["conflicts"].size());
+        return _result;
+    }
+
+private:
+    void _storeIds(const QString& table, const Value& pairs)
+    {
+        const QList<LocalId> sent = recordsOf(_batch.entries, table);
+        for (const Value& pair : pairs.items()) {
+            const LocalId id = toId(pair["offline_id"]);
+            if (const ServerId serverId = toId(pair["id"]); serverId && sent.contains(id))
+                _storeId(table, id, serverId);
+        }
+    }
+
+    void _storeId(const QString& table, LocalId id, ServerId serverId)
+    {
+        // A copy is younger than its original. Any other holder of the id makes the update below fail.
+        if (const LocalId holder = localIdsOf(_tx, table, {serverId}).value(serverId); holder > id)
+            _mergeIfCopy(table, id, holder);
+        const Sql update("UPDATE % SET qv_id = ? WHERE id = ?", {serverId, id});
+        if (_tx.query(update.with({Sql::name(table)})).changes > 0)
+            MissingRefs(_tx).resolve(table, {{serverId, id}});
+    }
+
+    void _mergeIfCopy(const QString& table, LocalId id, LocalId holder)
+    {
+        const std::optional<LocalRecord> original = LocalRecord::read(_tx, table, id);
+        const std::optional<LocalRecord> copy = LocalRecord::read(_tx, table, holder);
+        const std::optional<ChangeEntry> holderEntry = ChangeLog(_tx).find(table, holder);
+        const bool holderIsNew = holderEntry && !holderEntry->snapshot.isRecord();
+        if (!original || !copy || original->serverId() != 0 || holderIsNew)
+            return;
+        mergeCopy(_tx, *original, *copy);
+        _result.mergedCopies.append({table, holder});
+    }
+
+    void _settleTable(const QString& table, qsizetype conflicts)
+    {
+        if (conflicts > 0)
+            _tx.query({"INSERT INTO unreported_conflicts (number) VALUES (?)", {conflicts}});
+
+        const QList<LocalId> ids = recordsOf(_batch.entries, table);
+        const QHash<LocalId, LocalRecord> records = LocalRecord::read(_tx, table, ids);
+        for (const ChangeEntry& entry : ChangeLog(_tx).entriesOf(table, ids)) {
+            const auto record = records.find(entry.recId);
+            if (record != records.end() && record->serverId() != 0)
+                _settle(entry, *record);
+            else if (record == records.end() || isDeleted(entry.sent) || conflicts > 0)
+                ChangeLog(_tx).remove(table, entry.recId);
+            else
+                continue; // An insert that got neither an id nor a conflict has not been taken.
+            ++_result.settled;
+        }
+    }
+
+    void _settle(ChangeEntry entry, const LocalRecord& record)
+    {
+        const bool waits = _waitsForTarget(record);
+        if (!waits && record.changedSince(entry.sent).isEmpty())
+            return ChangeLog(_tx).remove(entry.table, entry.recId);
+
+        entry.snapshot =
+            std::exchange(entry.sent, {}).set("id", record.serverId()).set("qv_id", record.serverId());
+        ChangeLog(_tx).store(entry);
+        if (waits)
+            _result.waitingEntries.insert(entry.id);
+    }
+
+    bool _waitsForTarget(const LocalRecord& record)
+    {
+        return !isDeleted(record.row)
+               && std::ranges::any_of(record.unsentRelations(), [&](const RelationField& field) {
+                      return ChangeLog(_tx).entryId(field.target, toId(record.row[field.name])) != 0;
+                  });
+    }
+
+    Transaction& _tx;
+    const CommitBatch& _batch;
+    WriteBack _result;
+};
+
+} // namespace
+
+CommitBatch takeBatch(Transaction& tx, int limit, const QSet<qint64>& skippedEntries)
+{
+    createBookkeeping(tx);
+    CommitBatch batch;
+    batch.unreportedConflicts = tx.scalar("SELECT sum(number) FROM unreported_conflicts").toInt();
+    batch.entries = ChangeLog(tx).entries(nextEntryIds(tx, limit, skippedEntries));
+    for (const QString& table : tablesOf(batch.entries))
+        batch.payload.set(table, prepareItems(tx, batch.entries, table));
+    return batch;
+}
+
+WriteBack writeBack(Transaction& tx, const CommitBatch& batch, const Value& reply)
+{
+    return ReplyWriter(tx, batch).write(reply);
+}
+
+void forgetConflicts(Transaction& tx)
+{
+    tx.query("DELETE FROM unreported_conflicts");
+}
+
+} // namespace qv

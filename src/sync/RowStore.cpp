@@ -1,0 +1,175 @@
+#include "sync/RowStore.h"
+
+#include "database/Transaction.h"
+#include "support/Values.h"
+#include "sync/PendingEdit.h"
+#include "sync/Removals.h"
+#include "sync/Replies.h"
+#include "sync/SyncTables.h"
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+bool isWellFormed(const ReceivedTable& table)
+{
+    const qsizetype idPosition = table.fields.lastIndexOf(u"id");
+    return std::ranges::all_of(table.rows, [&](const Value& row) {
+        if (table.fields.isEmpty())
+            return isId(row["id"]);
+        return row.size() == table.fields.size() && isId(row.at(idPosition));
+    });
+}
+
+/// A row as a record whose `qv_id` is the server id.
+Value toRecord(const QStringList& fields, const Value& row)
+{
+    if (fields.isEmpty())
+        return Value(row).set("qv_id", toId(row["id"]));
+
+    Value::Members members;
+    members.reserve(fields.size() + 1);
+    for (qsizetype position = 0; position < fields.size(); ++position)
+        members.emplace_back(fields[position], row.at(position));
+    members.emplace_back(QStringLiteral("qv_id"), toId(row.at(fields.lastIndexOf(u"id"))));
+    return Value::record(std::move(members));
+}
+
+ServerId serverIdOf(const Value& record)
+{
+    return record["qv_id"].integer();
+}
+
+/// Whether a downloaded record holds all that was sent of a new one. The server may have filled in the
+/// blanks.
+bool looksLike(const Value& record, const Value& sent)
+{
+    return std::ranges::all_of(sent.members(), [&](const Value::Member& member) {
+        const QString ours = member.second.text();
+        const Value& theirs = record[member.first];
+        if (ours.isEmpty() || ours == u"0" || isStamp(member.first) || theirs.isAbsent())
+            return true;
+        return ours == theirs.text() || (ours.toDouble() != 0 && ours.toDouble() == theirs.text().toDouble());
+    });
+}
+
+/// Stores the rows of one transaction.
+class RowWriter {
+public:
+    RowWriter(Transaction& tx, const QString& table, StoreReport& report)
+        : _tx(tx), _table(table), _report(report)
+    {}
+
+    void write(Rows records)
+    {
+        QList<ServerId> serverIds;
+        std::ranges::transform(records, std::back_inserter(serverIds), serverIdOf);
+        _localIds = localIdsOf(_tx, _table, serverIds);
+        markReturned(_tx, _table, _localIds.keys());
+        _holdBackOwnInserts(records);
+
+        const QList<PendingEdit> edits = PendingEdit::capture(_tx, _table, _localIds.values());
+        const QList<MissingRef> missing = convertIdsToOffline(_tx, _table, records);
+        _forgetMissingRefs(records);
+        for (Value& record : records)
+            _writeRecord(record);
+        _noteMissingRefs(records, missing);
+
+        for (const PendingEdit& edit : edits) {
+            _report.heldBack |= edit.restore(_tx) == PendingEdit::Server::Disagrees;
+            _report.deleted.removeAll(std::pair(_table, edit.id()));
+        }
+        _resolveMissingRefs();
+    }
+
+private:
+    /// Until the answer to an insert has been stored, the server's copy of it would pass for another record.
+    void _holdBackOwnInserts(Rows& records)
+    {
+        for (const Value& sent : ChangeLog(_tx).unansweredInserts(_table)) {
+            _report.heldBack |= 0 < std::erase_if(records, [&](const Value& record) {
+                                    return !_localIds.contains(serverIdOf(record)) && looksLike(record, sent);
+                                });
+        }
+    }
+
+    void _forgetMissingRefs(const Rows& records)
+    {
+        const MissingRefs::Targets before = MissingRefs(_tx).of(_table, _localIds.values());
+        if (before.isEmpty())
+            return;
+        for (const RelationField& field : relationFields(_tx.models(), _table)) {
+            for (const Value& record : records) {
+                const LocalId id = _localIds.value(serverIdOf(record));
+                if (record.has(field.name) && before.contains({id, field.name}))
+                    MissingRefs(_tx).set(field, id, 0);
+            }
+        }
+    }
+
+    void _writeRecord(Value& record)
+    {
+        LocalId& id = _localIds[serverIdOf(record)];
+        if (id != 0 && isDeleted(record))
+            _report.deleted.append({_table, id});
+        id = _tx.upsert(_table, record.set(QStringLiteral("id"), id));
+    }
+
+    void _noteMissingRefs(const Rows& records, const QList<MissingRef>& missing)
+    {
+        for (const MissingRef& ref : missing) {
+            MissingRefs(_tx).set(ref.field, _localIds.value(serverIdOf(records[ref.row])), ref.target);
+            _report.missingRef[ref.field.target].insert(ref.target);
+        }
+    }
+
+    void _resolveMissingRefs()
+    {
+        MissingRefs(_tx).resolve(_table, _localIds);
+        if (const auto wanted = _report.missingRef.find(_table); wanted != _report.missingRef.end()) {
+            for (const ServerId serverId : _localIds.keys())
+                wanted->remove(serverId);
+        }
+    }
+
+    Transaction& _tx;
+    const QString& _table;
+    StoreReport& _report;
+    QHash<ServerId, LocalId> _localIds;
+};
+
+} // namespace
+
+ResponseOf<ReceivedTables> decodeTables(const Value& data, const TableModels& models)
+{
+    if (!isMap(data))
+        return invalidResponse();
+
+    ReceivedTables tables;
+    for (const auto& [name, content] : data.members()) {
+        if (!isSynchronised(models, name))
+            continue;
+        const ReceivedTable table{name, content["fields"].texts(), content["rows"].items()};
+        if (!isMap(content) || !isWellFormed(table)
+            || (table.rows.empty() && content["numrows"].number() > 0))
+            return invalidResponse();
+        if (!table.rows.empty())
+            tables.append(table);
+    }
+    std::ranges::stable_sort(tables, {}, [](const ReceivedTable& table) { return syncRank(table.name); });
+    return Responses::of(tables);
+}
+
+void storeRows(Transaction& tx, const QString& table, const QStringList& fields, const Rows& rows,
+               StoreReport& report)
+{
+    Rows records;
+    records.reserve(rows.size());
+    for (const Value& row : rows)
+        records.push_back(toRecord(fields, row));
+    RowWriter(tx, table, report).write(std::move(records));
+}
+
+} // namespace qv

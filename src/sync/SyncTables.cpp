@@ -1,0 +1,71 @@
+#include "sync/SyncTables.h"
+
+#include "database/Transaction.h"
+#include "sync/QVAPI.h"
+
+namespace qv {
+
+namespace {
+
+const QStringList clientTables{"owner_info",           "modified_records", "modified_records_backlog",
+                               "object_list",          "conflicts",        "recent_items",
+                               "awaited_records",      "sent_records",     "missing_refs",
+                               "unreported_conflicts", scratchTable};
+const QStringList listViewTables{"list_views", "list_views_default"};
+const QStringList excludeDump{"ticket_comments"};
+
+} // namespace
+
+const QStringList& objectOrder()
+{
+    static const QStringList order{
+        "users",    "contact_accounts", "contacts",  "events_series",     "events",
+        "expenses", "bookmark_folders", "bookmarks", "quick_note_fields", "quick_note",
+        "address",  "object_address"};
+    return order;
+}
+
+qsizetype syncRank(const QString& table)
+{
+    const qsizetype rank = objectOrder().indexOf(table);
+    return rank < 0 ? objectOrder().size() : rank;
+}
+
+bool isReservedTable(const QString& table)
+{
+    // The engine ignores case in names.
+    return table.isEmpty() || table.startsWith(u"sqlite_", Qt::CaseInsensitive)
+           || clientTables.contains(table, Qt::CaseInsensitive);
+}
+
+bool isSynchronised(const TableModels& models, const QString& table)
+{
+    const TableModel* model = models.find(table);
+    if (!model || isReservedTable(table))
+        return false;
+    return model->id != 0 || !model->qvmodel.isEmpty() || QVAPI::coreObjects.contains(table)
+           || listViewTables.contains(table);
+}
+
+QStringList tablesToDownload(const TableModels& models)
+{
+    QStringList tables = objectOrder();
+    for (const QString& table : models.names()) {
+        if (isSynchronised(models, table) && !tables.contains(table) && !excludeDump.contains(table))
+            tables.append(table);
+    }
+    return tables;
+}
+
+void createBookkeeping(Transaction& tx)
+{
+    tx.query("CREATE INDEX IF NOT EXISTS modified_records_by_record ON modified_records (object, rec_id)");
+    tx.query("CREATE TABLE IF NOT EXISTS sent_records (object TEXT, rec_id INTEGER, record TEXT, "
+             "refusals INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (object, rec_id))");
+    tx.query("CREATE TABLE IF NOT EXISTS missing_refs (object TEXT, rec_id INTEGER, field TEXT, target TEXT, "
+             "target_id INTEGER, PRIMARY KEY (object, rec_id, field))");
+    tx.query("CREATE INDEX IF NOT EXISTS missing_refs_by_target ON missing_refs (target, target_id)");
+    tx.query("CREATE TABLE IF NOT EXISTS unreported_conflicts (number INTEGER)");
+}
+
+} // namespace qv

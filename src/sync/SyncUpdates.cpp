@@ -1,0 +1,110 @@
+#include "sync/SyncUpdates.h"
+
+#include "support/Values.h"
+#include "sync/EditQueue.h"
+
+namespace qv {
+
+namespace {
+
+constexpr Milliseconds commitTimeout{50000};
+/// So many conversions in one run are worth a look at the log.
+constexpr qsizetype suspiciousIterations = 99;
+
+} // namespace
+
+SyncUpdates::SyncUpdates(const SyncContext& context, EditQueue& edits)
+    : SyncBase(context, "SyncUpdates", 0), _edits(edits)
+{}
+
+void SyncUpdates::_runSync()
+{
+    _numConflicts = 0;
+    _iterations = 0;
+    _waitingEntries.clear();
+    _edits.hold();
+    _runCommitSyncStep();
+}
+
+void SyncUpdates::_ended()
+{
+    _leftEditsBehind = !_edits.isIdle();
+    _edits.pushAllQueuedChanges();
+}
+
+void SyncUpdates::_runCommitSyncStep()
+{
+    const char* const context = "SyncUpdates::_runCommitSyncStep";
+    _context.db.transact(
+        [skipped = _waitingEntries](Transaction& tx) { return takeBatch(tx, commitLimit, skipped); },
+        orAbort(context, [this](const CommitBatch& batch) { _processSingleCommit(batch); }), context);
+}
+
+void SyncUpdates::_processSingleCommit(const CommitBatch& batch)
+{
+    _numConflicts = batch.unreportedConflicts;
+    if (batch.entries.isEmpty() && _waitingEntries.isEmpty())
+        return _finish();
+    if (batch.entries.isEmpty()) {
+        _waitingEntries.clear();
+        return _runCommitSyncStep();
+    }
+
+    _countIterations(batch);
+    const Callback failed = [this, batch](const Response& failure) { _commitFailed(batch, failure); };
+    _context.api.run("commit", _context.withInstall(Value::record({{"data", batch.payload}})),
+                     onSuccess(this, failed, [this, batch](const Value& reply) { _writeBack(batch, reply); }),
+                     commitTimeout);
+}
+
+void SyncUpdates::_commitFailed(const CommitBatch& batch, const Response& failure)
+{
+    if (!isConnectionFailure(failure)) {
+        _context.db.transact([entries = batch.entries](Transaction& tx) {
+            for (const ChangeEntry& entry : entries)
+                ChangeLog(tx).countRefusal(entry);
+        });
+    }
+    abort(failure, "SyncBase::run");
+}
+
+void SyncUpdates::_writeBack(const CommitBatch& batch, const Value& reply)
+{
+    const char* const context = "SyncUpdates::_writeBack";
+    _context.db.transact([batch, reply](Transaction& tx) { return writeBack(tx, batch, reply); },
+                         orAbort(context, [this](const WriteBack& result) { _afterWriteBack(result); }),
+                         context);
+}
+
+void SyncUpdates::_afterWriteBack(const WriteBack& result)
+{
+    if (result.settled == 0)
+        return abort(Responses::error("The server took none of the changes."), "SyncUpdates::_writeBack");
+
+    for (const auto& [table, id] : result.mergedCopies)
+        _context.host.removeRecentItem(table, id);
+    _waitingEntries.unite(result.waitingEntries);
+    _runCommitSyncStep();
+}
+
+void SyncUpdates::_countIterations(const CommitBatch& batch)
+{
+    const qsizetype tables = batch.payload.size();
+    const qsizetype position = suspiciousIterations - 1 - _iterations;
+    _iterations += tables;
+    if (position < 0 || position >= tables)
+        return;
+
+    Log& log = _context.log;
+    log.logEntry(QString("SyncUpdates: max iterations passed: %1/%2/%3")
+                     .arg(suspiciousIterations)
+                     .arg(tables - position)
+                     .arg(position));
+    log.logEntry("SyncUpdates queue: " + var_dump(batch.payload).join(u','));
+    _context.db.aquery(
+        "SELECT * FROM modified_records", onSuccess(this, Callback(), [&log](const QueryResult& all) {
+            log.logEntry("SyncUpdates: modified records: " + var_dump(Value::list(all.rows)).join(u','));
+        }));
+}
+
+} // namespace qv
