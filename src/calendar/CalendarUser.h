@@ -1,0 +1,32 @@
+#pragma once
+
+#include "support/Dates.h"
+#include "support/Value.h"
+
+namespace qv {
+
+/// Who asks, and when: what a calendar job takes along to the worker thread. Event times are stored on the
+/// server's clock and shown on the user's.
+struct CalendarUser {
+    ServerId id = 0;
+    TimeZone zone;
+    /// The present time on the user's clock, as "Y-m-d H:i:s".
+    QString now;
+
+    QString toServer(const QString& userTime) const { return convertDate(userTime, Shift::ToServer, zone); }
+    QString fromServer(const Value& stored) const
+    {
+        return convertDate(stored.text(), Shift::FromServer, zone);
+    }
+    double secondsFromServer(const Value& stored) const
+    {
+        return convertDateToSeconds(stored.text(), Shift::FromServer, zone);
+    }
+    /// What stored times are compared with to tell the past from the future.
+    QString serverNow() const { return toServer(now); }
+};
+
+/// The server's "no date and time".
+inline constexpr char zeroDateTime[] = "0000-00-00 00:00:00";
+
+} // namespace qv

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "support/Value.h"
+
+namespace qv {
+
+/// When an event takes place, in words: "5/7/2024 9:00am - 10:30am", followed by `suffix`. Unless `single`,
+/// an event of a series (as `QVEvents::get` gives it) is described by the series' pattern.
+QString getEventTimeText(const Value& event, bool single = true, const QString& suffix = {});
+
+} // namespace qv

@@ -1,0 +1,123 @@
+#include "kit/ManualClock.h"
+#include "kit/Wait.h"
+#include "platform/Gzip.h"
+#include "platform/ReachabilityMonitor.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+using namespace std::chrono_literals;
+
+namespace qv {
+namespace {
+
+/// "hello hello hello hello", by gzip.
+const QByteArray compressed = QByteArray::fromHex("1f8b0800000000000003cb48cdc9c957c8402701e3513d8d17000000");
+
+/// Answers every request with the same bytes and hangs up; with none, it stays silent.
+struct RawServer : QTcpServer {
+    QByteArray reply;
+    QByteArray received;
+    int requests = 0;
+
+    RawServer()
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, [this] { serve(nextPendingConnection()); });
+    }
+
+    void serve(QTcpSocket* socket)
+    {
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+            const QByteArray bytes = socket->readAll();
+            received += bytes;
+            requests += bytes.contains("HTTP/1.1");
+            const bool awaitsBody = bytes.startsWith("POST") && bytes.endsWith("\r\n\r\n");
+            if (!reply.isEmpty() && !awaitsBody) {
+                socket->write(reply);
+                socket->disconnectFromHost();
+            }
+        });
+    }
+
+    QUrl url() const { return QString("http://127.0.0.1:%1/").arg(serverPort()); }
+};
+
+QByteArray http(const QByteArray& head, const QByteArray& body, qsizetype missing = 0)
+{
+    return "HTTP/1.1 " + head + "\r\nConnection: close\r\nContent-Length: "
+           + QByteArray::number(body.size() + missing) + "\r\n\r\n" + body;
+}
+
+struct Network : testing::Test {
+    ManualClock clock;
+    RawServer server;
+    NetworkHttpClient client{clock};
+
+    HttpRequest post() const
+    {
+        return {HttpRequest::Method::Post, server.url(), "text/plain", "the body", 40s};
+    }
+};
+
+TEST_F(Network, PostsAndInflatesTheReply)
+{
+    server.reply = http("200 OK\r\nContent-Encoding: gzip", compressed);
+    EXPECT_EQ(await<QByteArray>([&](auto done) { client.send(post(), done); }).data,
+              "hello hello hello hello");
+    EXPECT_TRUE(server.received.contains("Accept-Encoding: gzip") && server.received.endsWith("the body"));
+    EXPECT_TRUE(gunzip(compressed, 10).error);
+}
+
+TEST_F(Network, FailsOnAnyReplyThatIsNotWholeAndGood)
+{
+    RawServer elsewhere;
+    const QByteArray replies[] = {
+        http("500 Broken", "{}"),
+        http("200 OK", "{\"cut", 10),
+        http("200 OK\r\nContent-Encoding: gzip", compressed.chopped(5)),
+        http("307 Moved\r\nLocation: " + elsewhere.url().toEncoded(), ""),
+        http("200 OK", QByteArray(NetworkHttpClient::largestReply + 1, ' ')),
+    };
+    for (const QByteArray& reply : replies) {
+        server.reply = reply;
+        EXPECT_TRUE(await([&](auto done) { client.send(post(), done); }).error)
+            << reply.left(60).toStdString();
+    }
+    EXPECT_EQ(elsewhere.requests, 0);
+}
+
+TEST_F(Network, GivesUpOnASilentServerAfterTheIdleTime)
+{
+    const Answer<QByteArray> answer;
+    client.send({.url = server.url(), .idleTimeout = 40s}, answer.callback());
+    ASSERT_TRUE(waitUntil([&] { return server.requests == 1; }));
+    clock.advance(39s);
+    runDeferredCalls();
+    EXPECT_FALSE(answer.arrived());
+    clock.advance(1s);
+    EXPECT_TRUE(answer.wait().error);
+}
+
+TEST_F(Network, MonitorReportsAtOnceAndThenOnlyChanges)
+{
+    QList<bool> reports;
+    ReachabilityMonitor monitor(client, clock, server.url());
+    const auto pollUntil = [&](const std::function<bool()>& condition) {
+        return waitUntil([&] {
+            clock.advance(100ms);
+            return condition();
+        });
+    };
+
+    server.reply = http("200 OK", "");
+    monitor.start([&](bool available) { reports << available; });
+    ASSERT_TRUE(waitUntil([&] { return !reports.isEmpty(); }));
+    ASSERT_TRUE(pollUntil([&] { return server.requests >= 3; }));
+    server.close();
+    ASSERT_TRUE(pollUntil([&] { return reports.size() == 2; }));
+    EXPECT_EQ(reports, QList({true, false}));
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,106 @@
+#include "support/Dates.h"
+#include "kit/Environment.h"
+#include "kit/ManualClock.h"
+
+#include <cmath>
+
+namespace qv {
+namespace {
+
+double at(const char* time)
+{
+    return toSeconds(parseDate(time).d);
+}
+
+TEST(Dates, FormatsByLetters)
+{
+    const ManualClock clock("2025-06-18 10:00:00");
+    const struct {
+        const char *format, *time, *text;
+    } cases[] = {
+        {"g:i A", "2024-01-05 00:05:00", "12:05 AM"},
+        {"g:ia h G", "2024-01-05 12:00:00", "12:00pm 12 12"},
+        {"H:i:s h", "2024-01-05 13:07:09", "13:07:09 01"},
+        {"D. n/j/Y", "2024-01-05", "Fri. 1/5/2024"},
+        {"l N w F y", "2024-01-07", "Sunday 1 0 January 24"},
+        {"P j, Y", "2024-05-05", "May 5, 2024"},
+        {"P M", "2024-06-05", "Jun. Jun"},
+        {"Y-m-t", "2024-02-01", "2024-02-29"},
+        {"Y-m-t", "2100-02-01", "2100-02-28"},
+        {"Y-m-d d", "1960-03-04", "1960-03-04 d"},
+        {"Y-m-d", "unreadable", "2025-06-18"},
+    };
+    for (const auto& [format, time, text] : cases)
+        EXPECT_EQ(pdate(format, at(time)), text);
+}
+
+TEST(Dates, ReadsDatesAndOffsets)
+{
+    const ManualClock clock("2025-06-18 10:20:30");
+    const struct {
+        const char *text, *time, *base = "";
+    } cases[] = {
+        {"now", "2025-06-18 10:20:30"},
+        {"yesterday", "2025-06-18"},
+        {"2024-01-05 13:07:09", "2024-01-05 13:07:00"},
+        {"1-5-2024 1:07pm", "2024-01-05 13:07:00"},
+        {"2024-02-30", "2024-03-01"},
+        {"1/5/2024 12:30 AM", "2024-01-05 00:30:00"},
+        {"01/05/2024 12:30:15 pm", "2024-01-05 12:30:15"},
+        {"1931/07/04 17:00", "1931-07-04 17:00:00"},
+        {"2025-03-09 02:30", "2025-03-09 03:30:00"},
+        {"+1 hour", "2025-06-18 01:00:00"},
+        {"-6 days", "2025-06-12"},
+        {"+1 fortnight", "2025-06-18"},
+        {"+1 day", "2025-03-09 09:15:00", "2025-03-08 09:15:00"},
+        {"+2 weeks", "2025-11-09 09:15:00", "2025-10-26 09:15:00"},
+        {"+1 month", "2025-03-03", "2025-01-31"},
+        {"+1 month", "2024-03-02", "2024-01-31"},
+    };
+    for (const auto& [text, time, base] : cases)
+        EXPECT_EQ(strtotime(text, at(base)), at(time)) << text;
+
+    for (const char* text :
+         {"last sunday", "2024-x-05", "+99999999999999999999 years", "0000-00-00 00:00:00"})
+        EXPECT_TRUE(std::isnan(strtotime(text))) << text;
+}
+
+TEST(Dates, ShiftsBetweenTheServersClockAndTheUsers)
+{
+    const struct {
+        const char *server, *user;
+        TimeZone zone;
+    } cases[] = {
+        {"2024-01-05 10:00:00", "2024-01-05 11:00:00", {-5, true}},
+        {"2024-07-05 23:30:00", "2024-07-06 00:30:00", {-5, true}},
+        {"2024-01-05 10:00:00", "2024-01-05 08:00:00", {-8, true}},
+        {"2024-07-05 10:00:00", "2024-07-05 08:00:00", {-7, false}},
+        {"2025-03-09 03:00:00", "2025-03-09 01:00:00", {-8, true}},
+        {"2024-01-05 10:00:00", "2024-01-05 10:00:00", {0, false}},
+    };
+    for (const auto& [server, user, zone] : cases) {
+        EXPECT_EQ(convertDate(server, Shift::FromServer, zone), user);
+        EXPECT_EQ(convertDate(user, Shift::ToServer, zone), server);
+    }
+}
+
+TEST(Dates, DaylightTimeChangesOnItsSundays)
+{
+    for (const QDate first : {QDate(2025, 3, 9), QDate(2026, 3, 8)})
+        EXPECT_TRUE(isDST(first) && !isDST(first.addDays(-1)));
+    for (const QDate last : {QDate(2025, 11, 1), QDate(2026, 10, 31)})
+        EXPECT_TRUE(isDST(last) && !isDST(last.addDays(1)));
+}
+
+TEST(Dates, SplitsDatabaseDates)
+{
+    const ParsedDate parsed = parseDate("2024-01-05 13:07:09");
+    EXPECT_EQ(parsed.month, 0);
+    EXPECT_EQ(parsed.d, QDateTime(QDate(2024, 1, 5), QTime(13, 7, 9)));
+    EXPECT_EQ(parseDate("0000-00-00 00:00:00").d.date(), QDate(1899, 11, 30));
+    EXPECT_FALSE(parseDate("").d.isValid());
+    EXPECT_FALSE(parseDate("2024-01-05 13:07").d.isValid());
+}
+
+} // namespace
+} // namespace qv
