@@ -12,8 +12,12 @@ constexpr QLatin1String ext(".sqlite");
 QString DatabaseFiles::path(const QString& dbName) const
 {
     // Names are made from e-mail addresses, which may hold path separators.
-    QString fileName = dbName;
-    fileName.replace(u'%', "%25").replace(u'/', "%2F").replace(u'\\', "%5C").replace(QChar(0), "%00");
+    QString fileName;
+    for (const QChar character : dbName) {
+        const bool isUnsafe =
+            character.category() == QChar::Other_Control || QStringView(u"%/\\").contains(character);
+        fileName += isUnsafe ? QString::fromLatin1(QUrl::toPercentEncoding(character)) : QString(character);
+    }
     return _directory + u'/' + fileName + ext;
 }
 

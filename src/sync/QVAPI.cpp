@@ -95,7 +95,7 @@ void QVAPI::post(const QString& endpoint, Value request, Milliseconds timeout, C
 
     const HttpRequest wire{.method = HttpRequest::Method::Post,
                            .url = QUrl(_settings.urlBase + endpoint),
-                           .contentType = "application/x-www-form-urlencoded",
+                           .contentType = contentType,
                            .body = json_encode(Value::record({{"Request", request}})).toUtf8(),
                            .idleTimeout = timeout};
     _http.send(wire, guarded(&_lifetime, [done = std::move(done)](const ResponseOf<QByteArray>& reply) {

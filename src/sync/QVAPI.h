@@ -33,6 +33,8 @@ class QVAPI : private CallbackOwner {
 public:
     static constexpr Milliseconds callTimeout{90000};
     static constexpr Milliseconds signInTimeout{40000};
+    /// What the service expects, although the body is plain JSON.
+    static constexpr char contentType[] = "application/x-www-form-urlencoded";
     /// How often one call may renew the token before its caller hears that it has expired.
     static constexpr int mostRenewals = 3;
     /// Server tables that count as listed in every object list.

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "app/Services.h"
+#include "platform/Clock.h"
+
+namespace qv {
+
+class AppLog;
+class InstallationRecord;
+class VersionCheck;
+
+/// The step that makes the installation ready for a sign-in. When it fails, the user is told and the sign-in
+/// screen stays without its form.
+class Startup {
+public:
+    /// Gives the window time to show, and the connection time to be found.
+    static constexpr Milliseconds delay{500};
+
+    Startup(const Services& services, const AppState& state, InstallationRecord& installation, AppLog& log,
+            VersionCheck& versionCheck);
+
+    void schedule();
+    bool verified() const { return _verified; }
+
+private:
+    void _run();
+    Response verifyInstall();
+
+    const Services& _services;
+    const AppState& _state;
+    InstallationRecord& _installation;
+    AppLog& _log;
+    VersionCheck& _versionCheck;
+    Timer _timer;
+    bool _verified = false;
+};
+
+} // namespace qv

@@ -1,0 +1,84 @@
+#include "kit/Backend.h"
+
+#include "database/Dbhandler.h"
+#include "kit/TestNetwork.h"
+#include "kit/Wait.h"
+#include "platform/ReachabilityMonitor.h"
+#include "support/Json.h"
+
+namespace qv {
+namespace {
+
+qvservice::Options startingAt(double time, qvservice::Options options)
+{
+    options.time = qint64(time);
+    return options;
+}
+
+} // namespace
+
+Backend::Backend(qvservice::Options options)
+    : service(startingAt(clock.now(), options)), _caFile(QString::fromStdString(options.certificateFile))
+{}
+
+Settings Backend::settings() const
+{
+    const QUrl url(QString::fromStdString(service.url()));
+    return {.urlBase = url.toString(),
+            .api_key = qvservice::sampleKey,
+            .siteUrl = url.toString(QUrl::RemovePath),
+            .supportPhone = "555-0100",
+            .androidStoreUrl = "https://store.example/android",
+            .appleStoreUrl = "https://store.example/apple",
+            .caFile = _caFile};
+}
+
+void Backend::settle()
+{
+    EXPECT_TRUE(waitUntil([this] {
+        if (!_isIdle())
+            return false;
+        // A deferred call may start new work.
+        runDeferredCalls();
+        return _isIdle();
+    })) << "the client never came to rest";
+}
+
+void Backend::advance(Milliseconds span)
+{
+    settle();
+    while (span.count() > 0) {
+        const Milliseconds step = std::min(span, ReachabilityMonitor::pollInterval);
+        service.setTime(qint64(clock.now() + double(step.count()) / 1000));
+        clock.advance(step);
+        settle();
+        span -= step;
+    }
+}
+
+void Backend::setTime(const QString& time)
+{
+    clock.setTime(time);
+    service.setTime(qint64(clock.now()));
+}
+
+Rows Backend::requests(const char* call) const
+{
+    Rows found;
+    for (const qvservice::Request& request : service.requests(call))
+        found.push_back(json_decode(request.body.c_str()).data["Request"]);
+    return found;
+}
+
+bool Backend::_isIdle() const
+{
+    int unanswered = 0;
+    for (const Client& client : _clients) {
+        if (client.db->isBusy())
+            return false;
+        unanswered += client.network->unanswered();
+    }
+    return unanswered <= service.stalled();
+}
+
+} // namespace qv
