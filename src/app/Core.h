@@ -2,7 +2,10 @@
 
 #include "app/QVApp.h"
 #include "app/Services.h"
+#include "app/controllers/Controllers.h"
+#include "calendar/QVEvents.h"
 #include "database/Dbhandler.h"
+#include "models/MainDm.h"
 #include "sync/QVAPI.h"
 #include "sync/QVSync.h"
 
@@ -22,6 +25,9 @@ struct Core {
     Dbhandler db;
     QVAPI qvapi;
     QVSync qvsync;
+    QVEvents qvevents;
+    MainDm dm;
+    Controllers controllers;
 };
 
 } // namespace qv

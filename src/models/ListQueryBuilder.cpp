@@ -8,6 +8,8 @@
 #include "support/Dates.h"
 #include "support/Values.h"
 
+#include <QRegularExpression>
+
 namespace qv {
 namespace {
 
@@ -28,6 +30,14 @@ Sql sortExpression(const Sql& column, const FieldDefinition& field)
     if (field.isDateTime())
         return "datetime(" + column + ")";
     return isNumberField(field.dbtype) ? column : "LOWER(" + column + ")";
+}
+
+/// A date is shown as "MM/...". Writing out every date costs more than all the other tests of a search, so it
+/// is spared when the pattern does not begin that way.
+bool mayMatchShownDate(const QString& pattern)
+{
+    static const QRegularExpression beginning(R"(^(\d{0,2}([%_]|$)|\d\d/))");
+    return beginning.match(pattern).hasMatch();
 }
 
 /// Empty for a direction that is none.
@@ -158,8 +168,7 @@ Sql ListQueryBuilder::_fieldSearchTest(const FieldDefinition& field, const QStri
 {
     const Sql matches(" LIKE ?", {pattern});
     if (field.isDate() || field.isDateTime()) {
-        // A date is shown with a digit first, and writing out every date costs more than all other tests.
-        if (!pattern.isEmpty() && pattern.front().isLetter())
+        if (!mayMatchShownDate(pattern))
             return {};
     } else if (field.rel) {
         // Each related record is tested once, not once for every row that points at it.

@@ -93,7 +93,8 @@ TEST_F(Lists, ASearchLooksInEveryTextAsItIsShown)
         {"O'N%", "bob"},        {"zeb%", "Cy"},
         {"clin%", "bob"},       {"Pat L%", "Ann Eve"},
         {"11/30/2026%", "bob"}, {"12/15/2026 11:30 PM%", "Ann"},
-        {"2026%", ""},          {"5%", ""},
+        {"2026%", ""},          {"%/2025%", "Eve"},
+        {"01%", "Eve"},         {"5%", ""},
         {"' OR 1 --%", ""},     {"%", "Ann bob Cy Dee Eve"},
     };
     for (const auto& [pattern, rows] : cases)
