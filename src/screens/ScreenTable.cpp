@@ -2,6 +2,10 @@
 
 #include "screens/QVView.h"
 #include "screens/lists/QVListView.h"
+#include "screens/records/QVRecordViewAccounts.h"
+#include "screens/records/QVRecordViewContacts.h"
+#include "screens/records/QVRecordViewMileage.h"
+#include "screens/records/QVRecordViewReferrals.h"
 
 #include <QHash>
 
@@ -26,8 +30,13 @@ ViewClass viewClassOf(ScreenId screen)
 
 ViewClass getViewClassByObject(const QString& obj)
 {
-    static const QHash<QString, ViewClass> recordScreens = {};
-    return recordScreens.value(obj, viewClassOf<QVView>(ScreenKind::Record));
+    static const QHash<QString, ViewClass> recordScreens = {
+        {"contact_accounts", viewClassOf<QVRecordViewAccounts>()},
+        {"contacts", viewClassOf<QVRecordViewContacts>()},
+        {"mileage", viewClassOf<QVRecordViewMileage>()},
+        {"referrals", viewClassOf<QVRecordViewReferrals>()},
+    };
+    return recordScreens.value(obj, viewClassOf<QVRecordView>());
 }
 
 } // namespace qv
