@@ -101,17 +101,15 @@ void linkAddress(Seeder& seeder, const Row& event, const Row& account)
     seeder.add("object_address", {{"object_id", event.at("id")}, {"address_id", stored.at("id")}});
 }
 
-void addDetails(Seeder& seeder, const Row& event, size_t index)
+void addDetails(Seeder& seeder, const Row& event, size_t index, int day)
 {
     if (event.at("users_id") != std::to_string(managerId))
         invite(seeder, event, "users_id", std::to_string(managerId));
     if (index % 4 == 0)
-        seeder.add(
-            "events_action_steps",
-            {{"events_id", event.at("id")},
-             {"category", "Phone Call"},
-             {"date", dateTimeText(sys_seconds(seconds(Clock::secondsOf(event.at("start")))) - weeks(3))},
-             {"notes", "Agreed on the date and on who should attend."}});
+        seeder.add("events_action_steps", {{"events_id", event.at("id")},
+                                           {"category", "Phone Call"},
+                                           {"date", seeder.dateTime(std::min(day, 0) - 21, 10h)},
+                                           {"notes", "Agreed on the date and on who should attend."}});
     if (seeder.accounts.empty())
         return;
     // An account's contacts lie one round of the accounts apart.
@@ -166,15 +164,15 @@ void addEvents(Seeder& seeder, int count)
     const int special = inSeries > 1 ? inSeries + 1 : 0;
     const std::vector<int> offsets = visitDays(seeder.today);
     for (size_t index = 0; std::cmp_less(index, count - special); ++index) {
-        Row values =
-            event(seeder, nth(visits, index), nth(offsets, index / std::size(slots)), nth(slots, index), 1h);
+        const int day = nth(offsets, index / std::size(slots));
+        Row values = event(seeder, nth(visits, index), day, nth(slots, index), 1h);
         if (index % 10 == 6)
             values["users_id"] = std::to_string(liaisonId);
         if (!seeder.accounts.empty())
             values["contact_accounts_id"] = nth(seeder.accounts, index).at("id");
         const Row stored = seeder.add("events", std::move(values));
         if (index < Seeder::detailed) {
-            addDetails(seeder, stored, index);
+            addDetails(seeder, stored, index, day);
             seeder.events.push_back(stored);
         }
     }

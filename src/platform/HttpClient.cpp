@@ -9,12 +9,18 @@
 namespace qv {
 namespace {
 
+constexpr qint64 readAhead = 1024 * 1024;
+
 /// One request under way. A child of its reply, so it ends with it.
 class Exchange : public QObject {
 public:
     Exchange(QNetworkReply* reply, Clock& clock, Milliseconds idleTimeout, CallbackOf<QByteArray> done)
         : QObject(reply), _reply(reply), _idle(clock), _idleTimeout(idleTimeout), _done(std::move(done))
     {
+        // Without a bound Qt keeps reading from a fast sender and hands nothing over meanwhile. A POST
+        // starts on the next turn of the event loop, and takes no notice of a bound set before that.
+        QMetaObject::invokeMethod(
+            reply, [reply] { reply->setReadBufferSize(readAhead); }, Qt::QueuedConnection);
         connect(reply, &QNetworkReply::uploadProgress, this, &Exchange::_restartIdleTimer);
         connect(reply, &QNetworkReply::readyRead, this, &Exchange::_read);
         connect(reply, &QNetworkReply::finished, this, [this] { _answer(_result()); });
