@@ -1,0 +1,157 @@
+#include "app/AppTest.h"
+#include "support/Json.h"
+#include "support/Texts.h"
+
+#include <QFile>
+
+namespace qv {
+namespace {
+
+struct InstallTest : AppTest {
+    Value installationRow() { return client.queryCore("SELECT * FROM installationId").at(0); }
+    qsizetype storedLogRows() { return qsizetype(client.queryCore("SELECT id FROM appLog").size()); }
+
+    void restartOn(const QString& system, const std::string& versions)
+    {
+        service.setVersions(versions);
+        client.device.system = system;
+        client.restart();
+    }
+};
+
+TEST_F(InstallTest, KeepsItsIdentityAcrossStarts)
+{
+    const Value first = installationRow();
+    EXPECT_EQ(first["needs_set"], 1);
+    client.signIn();
+    client.restart();
+    client.signIn();
+
+    const Value request = backend.requests("authenticate").back();
+    EXPECT_EQ(request["installationId"], first["installationId"]);
+    EXPECT_GT(request["deviceId"].integer(), 0);
+    EXPECT_EQ(installationRow()["needs_set"], 0);
+    EXPECT_EQ(backend.requests("setInstallation").size(), 1U);
+}
+
+TEST_F(InstallTest, CompletesAnOlderOrHalfMadeCoreDatabase)
+{
+    for (const char* sql : {"DROP TABLE failed_logins", "DROP TABLE db_ttl", "DROP TABLE installationId",
+                            "CREATE TABLE installationId (installationId TEXT)"})
+        client.queryCore(sql);
+    client.restart();
+    client.signIn();
+    EXPECT_EQ(installationRow()["needs_set"], 0);
+    EXPECT_GT(installationRow()["deviceId"].integer(), 0);
+    EXPECT_EQ(client.queryCore("SELECT id FROM db_ttl WHERE last_sync_date > 0").size(), 1U);
+}
+
+TEST_F(InstallTest, ADamagedCoreDatabaseStopsTheStartAndALostOneTakesTheUsersWithIt)
+{
+    client.signIn();
+    client.quit();
+    QFile core(client.storage().path("core.sqlite"));
+    ASSERT_TRUE(core.open(QFile::WriteOnly) && core.write(QByteArray(4096, 'x')) && core.flush());
+    client.launch();
+    EXPECT_EQ(popups.openAlert(), "Could not connect to database");
+    EXPECT_FALSE(app().verified() || client.window.loginForm);
+    EXPECT_TRUE(hasDatabase());
+
+    core.remove();
+    client.restart();
+    EXPECT_TRUE(app().verified() && client.window.loginForm);
+    EXPECT_FALSE(hasDatabase());
+}
+
+TEST_F(InstallTest, OnlyADatabaseThatHasSyncedExpires)
+{
+    client.signIn();
+    client.signOut();
+    service.stall("getUserData");
+    client.signIn(qvservice::liaisonEmail);
+
+    backend.setTime("2026-06-18 10:00:00");
+    client.restart();
+    EXPECT_FALSE(hasDatabase());
+    EXPECT_TRUE(hasDatabase(qvservice::liaisonEmail));
+    EXPECT_EQ(client.queryCore("SELECT id FROM db_ttl").size(), 1U);
+    EXPECT_EQ(installationRow()["needs_set"], 1);
+}
+
+TEST_F(InstallTest, UrgesAnUpdateOnlyWhereAStoreHasOne)
+{
+    restartOn("Linux", "0.1");
+    EXPECT_TRUE(service.requests("activeVersions").empty());
+    for (const QString& versions : {QString(), "0.1, " + applicationVersion() + "\n"}) {
+        restartOn("iOS 12", versions.toStdString());
+        EXPECT_EQ(popups.alerts, QStringList());
+    }
+
+    restartOn("Android 9", "8.0,9.0");
+    EXPECT_THAT(service.requests("activeVersions").back().body, testing::EndsWith("?os=android"));
+    EXPECT_EQ(popups.titles, QStringList{"Update Needed"});
+    popups.answer(true);
+    EXPECT_THAT(popups.openAlert(), Says("Play Store"));
+    popups.answer();
+    client.settle();
+    EXPECT_EQ(client.device.openedUrls, QList<QUrl>{client.settings.androidStoreUrl});
+    const Value action = backend.requests("logAction").at(0);
+    EXPECT_EQ(action["action"], "Clicked Update Now");
+    EXPECT_EQ(action["details"], "Versions: 8.0,9.0");
+}
+
+TEST_F(InstallTest, TheUpdatePromptWaitsForTheSignInAndItsSync)
+{
+    service.stall("activeVersions");
+    restartOn("iOS 12", "9.0");
+    app().loginAction(email, password);
+    client.settle();
+    service.release();
+    client.settle();
+    ASSERT_THAT(popups.openAlert(), Says("pin code"));
+
+    popups.answer(false);
+    client.settle();
+    EXPECT_EQ(popups.titles, (QStringList{"Alert", "Update Needed"}));
+}
+
+TEST_F(InstallTest, SendsTheTenOldestStoredLogEntriesOnceEachNewestFirst)
+{
+    client.goOffline();
+    for (int entry = 1; entry <= 25; ++entry)
+        app().logEntry(entry);
+    client.queryCore("UPDATE appLog SET version = '0.5'");
+
+    service.failWith("appLog", "Busy", {.after = 2});
+    client.goOnline();
+    EXPECT_EQ(storedLogRows(), 23);
+    client.restart();
+    EXPECT_EQ(storedLogRows(), 13);
+
+    QList<int> sent;
+    for (const Value& request : backend.requests("appLog")) {
+        EXPECT_EQ(request["logData"]["version"], "0.5");
+        sent.append(request["logData"]["data"]["entry"].toInt());
+    }
+    EXPECT_EQ(sent, (QList<int>{10, 9, 8, 12, 11, 8, 7, 6, 5, 4, 3, 2, 1}));
+}
+
+TEST_F(InstallTest, ALogEntryHoldsNoSecretAndSurvivesAFailureAfterSignOut)
+{
+    client.window.newPin = "246813";
+    client.signIn();
+    const QString token = client.core().qvapi.token;
+    service.fail("appLog", qvservice::always);
+    app().logEntry(Value::list({"sent " + token, Value::record({{"password", md5(password)}})}));
+    client.core().db.aquery("SELECT nothing FROM nowhere");
+    client.signOut();
+
+    const QString stored = json_encode(Value::list(client.queryCore("SELECT entry FROM appLog")));
+    EXPECT_EQ(storedLogRows(), 2);
+    EXPECT_THAT(stored, Says("signed in"));
+    for (const QString& secret : {token, md5(password), QString("246813"), app().latestPin()->pin})
+        EXPECT_FALSE(stored.contains(secret)) << secret;
+}
+
+} // namespace
+} // namespace qv

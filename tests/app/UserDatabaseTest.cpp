@@ -1,0 +1,124 @@
+#include "app/AppTest.h"
+
+namespace qv {
+namespace {
+
+using UserDatabaseTest = AppTest;
+
+TEST_F(UserDatabaseTest, AnAddressCannotLeadOutOfTheStorageDirectory)
+{
+    service.addUser("../x\\y\t@larkfield.example", "secret");
+    client.signIn("../x\\y\t@larkfield.example", "secret");
+    EXPECT_TRUE(client.storage().exists("QuorVaneOffline-%2Fx%5Cy%09larkfieldexample.sqlite"));
+}
+
+TEST_F(UserDatabaseTest, AnotherUsersDatabaseOfTheSameNameIsLeftUntouched)
+{
+    // The first shares the key as well as the name; the second only the name.
+    const char* twin = "dana.whitfield@larkfield.ex.ample";
+    const char* namesake = "danawhitfield@larkfield.example";
+    client.signIn();
+    renameAContact("Quill");
+    client.signOut();
+
+    for (const char* other : {twin, namesake}) {
+        service.addUser(other, "secret");
+        service.forceReset(other);
+        EXPECT_THAT(refusal(other, "secret"), Says("157309"));
+        service.setLocked(other);
+        EXPECT_THAT(refusal(other, "secret"), Says("locked"));
+    }
+    client.goOffline();
+    for (int attempt = 0; attempt < 6; ++attempt)
+        EXPECT_THAT(refusal(twin, "secret"), Says("157309"));
+
+    client.signIn();
+    EXPECT_EQ(uncommitted(), 1);
+}
+
+TEST_F(UserDatabaseTest, AFailedProfileBuildIsReportedAndKeepsTheChangeLog)
+{
+    client.signIn();
+    renameAContact("Quill");
+    client.query("DROP TABLE list_views_default");
+    client.query("CREATE INDEX list_views_default ON recent_items (object)");
+    client.signOut();
+    EXPECT_THAT(refusal(email, password), Says("list_views_default"));
+
+    Dbhandler& db = client.core().db;
+    await([&](auto done) { db.connecta(UserDatabase::getDbName(email), false, done); });
+    client.query("DROP INDEX list_views_default");
+    client.query("DROP TABLE recent_items");
+    client.signIn();
+    EXPECT_TRUE(serverHasContact("Quill"));
+}
+
+TEST_F(UserDatabaseTest, IsSetUpAnewWithoutItsOwnerOrByTheServersOrder)
+{
+    const std::function<void()> causes[] = {[&] { client.query("DELETE FROM owner_info"); },
+                                            [&] { service.forceReset(qvservice::managerEmail); }};
+    client.signIn();
+    const Value contacts = client.scalar("SELECT COUNT(*) FROM contacts");
+    for (const auto& cause : causes) {
+        app().setRecentItem("contacts", 1);
+        client.query("DELETE FROM contacts WHERE id > 1");
+        cause();
+        client.signOut();
+        client.signIn();
+        EXPECT_EQ(client.scalar("SELECT COUNT(*) FROM contacts"), contacts);
+        EXPECT_TRUE(app().recentItems().isEmpty());
+    }
+    EXPECT_EQ(backend.requests("setInstallation").size(), 2U);
+
+    // The stored profile must not order another reset.
+    client.signOut();
+    client.goOffline();
+    client.signIn();
+    EXPECT_EQ(client.scalar("SELECT COUNT(*) FROM contacts"), contacts);
+}
+
+TEST_F(UserDatabaseTest, ASyncAfterATokenRenewalStillExtendsItsLife)
+{
+    service.patchProfile(qvservice::managerEmail, R"({"registry": {"offlinettl": "259200"}})");
+    client.signIn();
+    backend.setTime("2025-06-20 10:00:00");
+    service.expireTokens();
+    client.sync();
+    ASSERT_EQ(backend.requests("authenticate").size(), 2U);
+
+    backend.setTime("2025-06-22 10:00:00");
+    client.restart();
+    EXPECT_TRUE(hasDatabase());
+}
+
+TEST_F(UserDatabaseTest, KeepsTheHundredRecentItemsAcrossSignIns)
+{
+    const auto ids = [&] {
+        QList<LocalId> found;
+        for (const RecentItem& item : app().recentItems())
+            found.append(item.record_id);
+        return found;
+    };
+    client.signIn();
+    for (LocalId id = 0; id <= 102; ++id)
+        app().setRecentItem("contacts", id);
+    app().recentItems()[2].label = "Hundred";
+    app().setRecentItem("contacts", 100);
+    app().setRecentItem("contacts", 100);
+    app().removeRecentItem("contacts", 102);
+    app().removeRecentItem("events", 101);
+
+    const QList<LocalId> expected = ids();
+    EXPECT_EQ(expected.first(3), (QList<LocalId>{100, 101, 99}));
+    EXPECT_EQ(expected.size(), 99);
+    EXPECT_EQ(expected.last(), 3);
+    EXPECT_EQ(app().recentItems().first().label, "Hundred");
+
+    client.signOut();
+    EXPECT_TRUE(ids().isEmpty());
+    client.signIn();
+    EXPECT_EQ(ids(), expected);
+}
+
+} // namespace
+} // namespace qv
