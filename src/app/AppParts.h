@@ -6,7 +6,7 @@
 #include "app/install/Startup.h"
 #include "app/install/VersionCheck.h"
 #include "app/session/Connectivity.h"
-#include "app/session/RecentItems.h"
+#include "app/session/RecentList.h"
 #include "app/session/SessionTimers.h"
 #include "app/session/SignOut.h"
 #include "app/session/Watchdog.h"
@@ -30,7 +30,7 @@ struct AppParts {
     VersionCheck versionCheck{services, state, log, installation};
     Startup startup{services, state, installation, log, versionCheck};
 
-    RecentItems recentItems{services.db};
+    RecentList recentItems{services.db};
     SessionTimers timers{services, [this] { signOut.signOut(); }};
     Watchdog watchdog{services.clock, state, log};
     SignOut signOut{services, state, timers, watchdog, recentItems};

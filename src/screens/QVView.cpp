@@ -7,6 +7,7 @@
 #include "widgets/controls/FlowLayout.h"
 #include "widgets/controls/IconButton.h"
 #include "widgets/controls/ScrollArea.h"
+#include "widgets/dashboard/OverlayMenus.h"
 #include "widgets/navigation/ActionBar.h"
 #include "widgets/navigation/QVTabbedViewNavigator.h"
 #include "widgets/popups/PopupService.h"
@@ -133,6 +134,7 @@ void QVView::_addQuickCreateAndBookmarksButtons()
     addActionButton(bookmarks);
 
     auto* newItem = new HeaderButton("icon_new_item", "New Item");
+    connect(newItem, &HeaderButton::clicked, new QuickCreateMenu(this), &QuickCreateMenu::open);
     addActionButton(newItem);
 }
 

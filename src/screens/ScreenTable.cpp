@@ -1,6 +1,8 @@
 #include "screens/ScreenTable.h"
 
 #include "screens/QVView.h"
+#include "screens/SearchView.h"
+#include "screens/SettingsView.h"
 #include "screens/lists/QVListView.h"
 #include "screens/records/QVRecordViewAccounts.h"
 #include "screens/records/QVRecordViewContacts.h"
@@ -15,11 +17,11 @@ ViewClass viewClassOf(ScreenId screen)
 {
     switch (screen) {
     case ScreenId::Login: return viewClassOf<QVView>(ScreenKind::Login);
-    case ScreenId::Dashboard: return viewClassOf<QVView>(ScreenKind::Dashboard);
+    case ScreenId::Dashboard: return viewClassOf<SearchView>();
     case ScreenId::Calendar: return viewClassOf<QVView>(ScreenKind::List);
     case ScreenId::Accounts: return viewClassOf<AccountsView>();
     case ScreenId::Contacts: return viewClassOf<ContactsView>();
-    case ScreenId::Settings: return viewClassOf<QVView>(ScreenKind::Settings);
+    case ScreenId::Settings: return viewClassOf<SettingsView>();
     case ScreenId::Expenses: return viewClassOf<QVView>(ScreenKind::List);
     case ScreenId::ReferralAlerts: return viewClassOf<QVView>(ScreenKind::Referrals);
     case ScreenId::SearchResults: return viewClassOf<QVView>(ScreenKind::SearchResults);

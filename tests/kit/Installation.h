@@ -1,15 +1,8 @@
 #pragma once
 
-#include "app/Core.h"
-#include "kit/Backend.h"
 #include "kit/RecordingPopups.h"
-#include "kit/TestDevice.h"
-#include "kit/TestNetwork.h"
+#include "kit/TestClient.h"
 #include "kit/TestWindow.h"
-#include "kit/Wait.h"
-#include "platform/Storage.h"
-
-#include <QTemporaryDir>
 
 namespace qv {
 
@@ -20,20 +13,13 @@ namespace qv {
 ///     Installation client(backend);
 ///     client.signIn();
 ///     EXPECT_EQ(client.scalar("SELECT COUNT(*) FROM contacts"), 14);
-class Installation {
+class Installation : public TestClient {
 public:
     explicit Installation(Backend& backend, TestDevice device = {});
-    ~Installation();
+    ~Installation() override;
 
-    Settings settings;
-    TestDevice device;
     TestWindow window;
     RecordingPopups popups;
-
-    /// Valid until the next restart.
-    Core& core() { return *_core; }
-    QVApp& app() { return _core->app; }
-    const Storage& storage() const { return _storage; }
 
     /// Signs in through to the end of the sync, and fails the test when that doesn't work. The PIN offer is
     /// taken if `window.newPin` is set. What was shown on the way stays in `popups`.
@@ -41,37 +27,12 @@ public:
                 const QString& password = qvservice::samplePassword);
     /// As `signIn`, for an attempt that may fail.
     void trySignIn(const QString& email, const QString& password, const std::optional<PinData>& pinData = {});
-    void signOut();
-    /// A full run, which must be accepted.
-    void sync(bool forceFullSync = false);
-
-    /// Cuts or restores this device's connection, and lets the ten seconds pass in which it notices.
-    void goOffline() { _setConnected(false); }
-    void goOnline() { _setConnected(true); }
-    /// Cuts or restores it without the client knowing yet.
-    void setConnected(bool connected);
-
-    /// Ends the application wherever it stands, as a crash would, and starts it again.
-    void restart();
-    void quit();
-    void launch();
-    void settle() { _backend.settle(); }
-
-    /// A statement on the user's database, or on the core database. It must succeed.
-    Rows query(const Sql& sql);
-    Rows queryCore(const Sql& sql);
-    /// The first column of the first row on the user's database; absent when there is none.
-    Value scalar(const Sql& sql);
 
 private:
-    void _setConnected(bool connected);
+    Core& _open(HttpClient& http) override;
+    void _close() override;
 
-    Backend& _backend;
-    QTemporaryDir _folder;
-    Storage _storage;
-    bool _isConnected = true;
-    std::unique_ptr<TestNetwork> _network;
-    std::unique_ptr<Core> _core;
+    std::unique_ptr<Core> _ownCore;
 };
 
 } // namespace qv

@@ -1,7 +1,7 @@
 #include "app/session/SignOut.h"
 
 #include "app/AppWindow.h"
-#include "app/session/RecentItems.h"
+#include "app/session/RecentList.h"
 #include "app/session/SessionTimers.h"
 #include "app/session/Watchdog.h"
 #include "database/Dbhandler.h"
@@ -12,7 +12,7 @@
 namespace qv {
 
 SignOut::SignOut(const Services& services, AppState& state, SessionTimers& timers, Watchdog& watchdog,
-                 RecentItems& recentItems)
+                 RecentList& recentItems)
     : _services(services), _state(state), _timers(timers), _watchdog(watchdog), _recentItems(recentItems),
       _patience(services.clock)
 {}

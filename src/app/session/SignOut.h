@@ -6,7 +6,7 @@
 
 namespace qv {
 
-class RecentItems;
+class RecentList;
 class SessionTimers;
 class Watchdog;
 
@@ -15,7 +15,7 @@ class Watchdog;
 class SignOut : private CallbackOwner {
 public:
     SignOut(const Services& services, AppState& state, SessionTimers& timers, Watchdog& watchdog,
-            RecentItems& recentItems);
+            RecentList& recentItems);
 
     /// Ignored, callback and all, while another is under way.
     void signOut(Action signedOut = {});
@@ -35,7 +35,7 @@ private:
     AppState& _state;
     SessionTimers& _timers;
     Watchdog& _watchdog;
-    RecentItems& _recentItems;
+    RecentList& _recentItems;
     /// Ends the wait for a sync or a database that does not answer.
     Timer _patience;
     Action _signedOut;

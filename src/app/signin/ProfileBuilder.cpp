@@ -2,7 +2,7 @@
 
 #include "app/install/DatabaseLifetimes.h"
 #include "app/install/InstallationRecord.h"
-#include "app/session/RecentItems.h"
+#include "app/session/RecentList.h"
 #include "app/session/SessionTimers.h"
 #include "app/signin/UserTables.h"
 #include "database/Dbhandler.h"
@@ -12,7 +12,7 @@
 namespace qv {
 
 ProfileBuilder::ProfileBuilder(const Services& services, AppState& state, InstallationRecord& installation,
-                               RecentItems& recentItems, SessionTimers& timers)
+                               RecentList& recentItems, SessionTimers& timers)
     : _services(services), _state(state), _installation(installation), _recentItems(recentItems),
       _timers(timers)
 {}

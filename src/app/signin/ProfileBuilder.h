@@ -6,7 +6,7 @@
 namespace qv {
 
 class InstallationRecord;
-class RecentItems;
+class RecentList;
 class SessionTimers;
 struct UserTables;
 
@@ -15,7 +15,7 @@ struct UserTables;
 class ProfileBuilder {
 public:
     ProfileBuilder(const Services& services, AppState& state, InstallationRecord& installation,
-                   RecentItems& recentItems, SessionTimers& timers);
+                   RecentList& recentItems, SessionTimers& timers);
 
     /// A failure leaves the database as it was.
     void buildProfileAndContinue(Callback done);
@@ -27,7 +27,7 @@ private:
     const Services& _services;
     AppState& _state;
     InstallationRecord& _installation;
-    RecentItems& _recentItems;
+    RecentList& _recentItems;
     SessionTimers& _timers;
 };
 

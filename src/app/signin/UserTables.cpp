@@ -1,6 +1,6 @@
 #include "app/signin/UserTables.h"
 
-#include "app/session/RecentItems.h"
+#include "app/session/RecentList.h"
 #include "app/signin/SignInTexts.h"
 #include "database/Transaction.h"
 #include "support/Json.h"
@@ -62,7 +62,7 @@ UserTables prepareUserTables(Transaction& tx, const Credentials& user, const Pro
     // Left by earlier versions.
     tx.query("DROP TRIGGER IF EXISTS eventAddLogger");
 
-    const Sql recent("SELECT * FROM recent_items ORDER BY id DESC LIMIT ?", {RecentItems::recentItemsLimit});
+    const Sql recent("SELECT * FROM recent_items ORDER BY id DESC LIMIT ?", {RecentList::recentItemsLimit});
     return {readOwner(tx), tx.rows(recent), create};
 }
 

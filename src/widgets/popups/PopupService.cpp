@@ -53,8 +53,10 @@ PopupService::PopupService(QWidget& window, Clock& clock, int topInset)
     : _window(window), _clock(clock), _topInset(topInset)
 {}
 
-PopupService::~PopupService()
+void PopupService::clear()
 {
+    _overlays.clear();
+    _alertBoxes.clear();
     qDeleteAll(_window.findChildren<PopupBox*>(Qt::FindDirectChildrenOnly));
 }
 

@@ -19,7 +19,9 @@ class PopupService : public QObject, public Popups {
 public:
     /// `topInset` is the part of the window's top that a system status bar covers.
     PopupService(QWidget& window, Clock& clock, int topInset = 0);
-    ~PopupService() override;
+
+    /// For the window's last moment: deletes every box at once, and runs nothing.
+    void clear();
 
     QVOverlayBox* showOverlay(const QVOverlayBox::Options& options = {}, Action opened = {});
     /// A box for editing one thing, as wide as suits the device, which the back key closes. Fill it with

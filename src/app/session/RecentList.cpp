@@ -1,4 +1,4 @@
-#include "app/session/RecentItems.h"
+#include "app/session/RecentList.h"
 
 #include "database/Dbhandler.h"
 
@@ -12,14 +12,14 @@ Sql deletionOf(const QString& obj, LocalId recordId)
 
 } // namespace
 
-void RecentItems::load(const Rows& rows)
+void RecentList::load(const Rows& rows)
 {
     entries.clear();
     for (const Value& row : rows)
         entries.append({row["object"].text(), row["record_id"].integer()});
 }
 
-void RecentItems::setRecentItem(const QString& obj, LocalId recordId)
+void RecentList::setRecentItem(const QString& obj, LocalId recordId)
 {
     const qsizetype index = _indexOf(obj, recordId);
     if (recordId <= 0 || index == 0)
@@ -36,7 +36,7 @@ void RecentItems::setRecentItem(const QString& obj, LocalId recordId)
         {}, "setRecentItem");
 }
 
-void RecentItems::removeRecentItem(const QString& obj, LocalId recordId)
+void RecentList::removeRecentItem(const QString& obj, LocalId recordId)
 {
     if (const qsizetype index = _indexOf(obj, recordId); index >= 0) {
         entries.removeAt(index);
@@ -44,7 +44,7 @@ void RecentItems::removeRecentItem(const QString& obj, LocalId recordId)
     }
 }
 
-qsizetype RecentItems::_indexOf(const QString& obj, LocalId recordId) const
+qsizetype RecentList::_indexOf(const QString& obj, LocalId recordId) const
 {
     const auto found = std::ranges::find_if(
         entries, [&](const RecentItem& item) { return item.record_id == recordId && item.object == obj; });

@@ -10,11 +10,11 @@ class Dbhandler;
 
 /// The records that the user opened last, newest first. The list changes at once; the table `recent_items`
 /// follows, and a failure there is not reported.
-class RecentItems {
+class RecentList {
 public:
     static constexpr int recentItemsLimit = 100;
 
-    explicit RecentItems(Dbhandler& db) : _db(db) {}
+    explicit RecentList(Dbhandler& db) : _db(db) {}
 
     /// Replaces the list by these rows of the table.
     void load(const Rows& rows);

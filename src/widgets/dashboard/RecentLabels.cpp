@@ -1,0 +1,85 @@
+#include "widgets/dashboard/RecentLabels.h"
+
+#include "database/Dbhandler.h"
+#include "database/FieldSelect.h"
+#include "support/Numbers.h"
+
+#include <QHash>
+
+namespace qv {
+namespace {
+
+struct LabelConfig {
+    QStringList columns;
+    /// A column's name between vertical bars stands for its value.
+    QString labelTemplate;
+};
+
+LabelConfig configOf(const QString& object)
+{
+    static const QHash<QString, LabelConfig> config = {
+        {"contacts", {{"first_name", "last_name"}, "|first_name| |last_name|"}},
+        {"contact_accounts", {{"name"}, "|name|"}},
+        {"expenses",
+         {{"category", "amount", "date_of_expense"}, "|category| for $|amount| on |date_of_expense|"}},
+        {"events", {{"subject"}, "|subject|"}},
+        {"referrals", {{"referral_status", "contacts_id"}, "|referral_status| - |contacts_id_value|"}},
+        {"mileage", {{"date"}, "Mileage for |date|"}},
+    };
+    return config.value(object);
+}
+
+Sql labelQuery(const TableModel& table, const QStringList& columns, LocalId id)
+{
+    const Sql idColumn = Sql::name(table.name, "id");
+    Sql selects = idColumn;
+    Sql joins;
+    QStringList joined{table.name};
+    for (const QString& column : columns) {
+        if (!table.column(column))
+            continue;
+        const FieldSelect field = getFieldSelect(table, column, joined);
+        selects += ", " + field.select;
+        joins += " " + field.join;
+    }
+    return "SELECT " + selects + " FROM " + Sql::name(table.name) + joins + " WHERE " + idColumn
+           + Sql(" = ?", {id});
+}
+
+QString filled(const QString& labelTemplate, const Value& row)
+{
+    QStringList pieces = labelTemplate.split('|');
+    for (qsizetype index = 1; index < pieces.size(); index += 2) {
+        const QString column = pieces[index];
+        if (!row.has(column))
+            pieces[index] = '|' + column + '|';
+        else
+            pieces[index] = column == "amount" ? number_format(row[column], 2) : row[column].text();
+    }
+    return pieces.join(QString());
+}
+
+QString labelOf(Transaction& tx, const RecentItem& item)
+{
+    const LabelConfig config = configOf(item.object);
+    const TableModel* table = tx.models().find(item.object);
+    if (!table || config.columns.isEmpty())
+        return {};
+    const Rows rows = tx.rows(labelQuery(*table, config.columns, item.record_id));
+    return rows.empty() ? QString() : filled(config.labelTemplate, rows.front());
+}
+
+} // namespace
+
+void lookUpLabels(Dbhandler& db, const QList<RecentItem>& items, CallbackOf<QList<RecentItem>> done)
+{
+    const auto job = [items](Transaction& tx) {
+        QList<RecentItem> labelled = items;
+        for (RecentItem& item : labelled)
+            item.label = labelOf(tx, item);
+        return labelled;
+    };
+    db.transact(job, std::move(done), "recent item labels");
+}
+
+} // namespace qv

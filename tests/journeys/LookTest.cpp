@@ -1,0 +1,68 @@
+#include "driver/Journey.h"
+#include "widgets/controls/Label.h"
+#include "widgets/navigation/QVTabbedViewNavigator.h"
+
+namespace qv {
+namespace {
+
+struct Form {
+    const char* name;
+    double dpi;
+    QSize size;
+};
+
+class LookTest : public testing::TestWithParam<Form> {
+protected:
+    /// Takes the picture, and checks that no label has less room than its text needs or leaves the window.
+    void look(const QString& scene)
+    {
+        journey.screenshot("window-" + QString(GetParam().name) + '-' + scene);
+        for (const Label* label : journey.window().findChildren<Label*>()) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            const int right = label->mapTo(&journey.window(), QPoint(label->width(), 0)).x();
+            const bool fits = label->wordWrap() ? label->height() >= label->heightForWidth(label->width())
+                                                : label->width() >= label->sizeHint().width();
+            EXPECT_TRUE(fits && right <= journey.window().width()) << scene << ": " << label->text();
+        }
+    }
+
+    Journey journey{deviceOf(GetParam().dpi, GetParam().size)};
+};
+
+TEST_P(LookTest, NoTextIsCutOff)
+{
+    journey.signIn();
+    journey.app().setRecentItem("events", 1);
+    journey.app().setRecentItem("contact_accounts", 1);
+    journey.app().setRecentItem("contacts", 1);
+    journey.tap("Settings tab");
+    journey.popups().notify("Sync started.");
+    look("settings");
+    journey.tap("Home tab");
+    journey.advance(std::chrono::seconds(3));
+    look("dashboard");
+
+    journey.tap("New Item");
+    look("menu");
+    journey.back();
+    journey.popups().showProgressLoader("Downloading your accounts...")->setProgress(52);
+    journey.settle();
+    look("loading");
+    journey.popups().closeAllOverlays();
+    journey.popups().confirm("You have unsaved changes. Leave without saving them?", "Unsaved Changes", {});
+    journey.settle();
+    look("confirm");
+}
+
+INSTANTIATE_TEST_SUITE_P(, LookTest,
+                         testing::Values(Form{"phone160", 160, {320, 533}}, Form{"phone240", 240, {480, 800}},
+                                         Form{"phone320", 320, {720, 1280}},
+                                         Form{"phone240wide", 240, {800, 480}},
+                                         Form{"phone320wide", 320, {1280, 720}},
+                                         Form{"tablet160", 160, {1024, 768}},
+                                         Form{"tablet160tall", 160, {768, 1024}}),
+                         [](const auto& info) { return info.param.name; });
+
+} // namespace
+} // namespace qv

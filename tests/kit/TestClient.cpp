@@ -1,0 +1,86 @@
+#include "kit/TestClient.h"
+
+#include "app/install/Startup.h"
+#include "platform/ReachabilityMonitor.h"
+
+namespace qv {
+
+TestClient::TestClient(Backend& backend, TestDevice givenDevice)
+    : settings(backend.settings()), device(std::move(givenDevice)), _backend(backend),
+      _storage(Storage::open(_folder.filePath("data"), _folder.filePath("config")).data)
+{}
+
+void TestClient::signOut()
+{
+    bool signedOut = false;
+    app().signOut([&signedOut] { signedOut = true; });
+    ASSERT_TRUE(waitUntil([&] { return signedOut; }));
+    settle();
+}
+
+void TestClient::sync(bool forceFullSync)
+{
+    ASSERT_TRUE(_core->qvsync.start(false, forceFullSync)) << "the run was refused";
+    settle();
+}
+
+void TestClient::setConnected(bool connected)
+{
+    _isConnected = connected;
+    if (_network)
+        _network->isConnected = connected;
+}
+
+void TestClient::restart()
+{
+    quit();
+    launch();
+}
+
+void TestClient::quit()
+{
+    if (!_core)
+        return;
+    _backend.detach({_network.get(), &_core->db});
+    _close();
+    _core = nullptr;
+    _network.reset();
+}
+
+void TestClient::launch()
+{
+    _network = std::make_unique<TestNetwork>(_backend.clock, settings.caFile);
+    _network->isConnected = _isConnected;
+    _core = &_open(*_network);
+    _backend.attach({_network.get(), &_core->db});
+    _backend.advance(Startup::delay);
+}
+
+Rows TestClient::query(const Sql& sql)
+{
+    const auto result = await<QueryResult>([&](auto done) { _core->db.aquery(sql, done); });
+    EXPECT_TRUE(succeeded(result)) << sql.text();
+    return result.data.rows;
+}
+
+Rows TestClient::queryCore(const Sql& sql)
+{
+    const auto result = _core->db.query(sql, coreDatabase);
+    EXPECT_TRUE(succeeded(result)) << sql.text();
+    return result.data.rows;
+}
+
+Value TestClient::scalar(const Sql& sql)
+{
+    const Rows rows = query(sql);
+    return rows.empty() ? Value() : rows.front().members().front().second;
+}
+
+void TestClient::_setConnected(bool connected)
+{
+    settle();
+    setConnected(connected);
+    _backend.advance(ReachabilityMonitor::pollInterval);
+}
+
+} // namespace qv
