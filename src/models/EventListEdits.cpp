@@ -62,8 +62,10 @@ void EventListEdits::saveNotes(LocalId event, const QString& stored, const QStri
     const QString notes = trim(text);
     if (notes == trim(stored))
         return callIfSet(done, Responses::success());
-    _update(event, Value::record({{"next_action_step", notes}}), std::move(done),
-            [this] { _qvsync.startDataCommit(); });
+    _update(event, Value::record({{"next_action_step", notes}}), std::move(done), [this] {
+        if (!_host.isOffline())
+            _qvsync.startDataCommit();
+    });
 }
 
 void EventListEdits::_update(LocalId event, const Value& changes, Callback done, Action stored)

@@ -26,7 +26,8 @@ public:
 
     /// The event's `next_action_step`. Fails with "Event not found.".
     void readNotes(LocalId event, CallbackOf<QString> done);
-    /// Stores `text`, trimmed, unless it equals `stored`, the text that `readNotes` gave. Then commits.
+    /// Stores `text`, trimmed, unless it equals `stored`, the text that `readNotes` gave. Then commits, if
+    /// online.
     void saveNotes(LocalId event, const QString& stored, const QString& text, Callback done = {});
 
 private:

@@ -18,11 +18,10 @@ public:
 
     /// The fields that offer notes; empty until they have been loaded.
     QStringList fields() const { return _fields.value_or(QStringList()); }
-    /// The notes, which all of these fields share; none until they have been loaded.
-    const std::optional<QStringList>& notes() const { return _notes; }
 
     /// Both answer at once when they have loaded before.
     void loadFields(Texts done);
+    /// All of the object's fields share the same notes.
     void loadNotes(Texts done);
     void clear();
 

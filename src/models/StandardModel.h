@@ -38,8 +38,6 @@ public:
     virtual void getList(ListRequest request, CallbackOf<ListResult> done);
     /// Whether the object's lists use saved list views.
     bool hasViews() const { return _hasViews; }
-    /// The options of the latest list.
-    const ListOptions& opt() const { return _opt; }
 
     /// The page that the next list or search reads. Screens write it.
     Paging input;
@@ -60,17 +58,13 @@ public:
     void autocomplete(const QString& term, CallbackOf<Suggestions> done);
     /// The label of the record that a relation's `value` points at; empty when there is none.
     void getLabelOf(qint64 value, CallbackOf<QString> done);
-    /// The columns whose texts make a record's label.
-    const QStringList& autoCompleteFields() const { return _autoCompleteFields; }
 
     // Quick notes
 
     /// The fields that offer quick notes; empty until `getQuickNoteFields` has answered.
     QStringList quickNoteFields() const { return _quickNotes.fields(); }
     void getQuickNoteFields(QuickNotes::Texts done) { _quickNotes.loadFields(std::move(done)); }
-    /// The texts that each of those fields offers; none until `loadQuickNotes` has answered.
-    const std::optional<QStringList>& quickNoteOptions() const { return _quickNotes.notes(); }
-    /// Answers at once when the texts are held already.
+    /// The texts that each of those fields offers. Answers at once when they are held already.
     void loadQuickNotes(QuickNotes::Texts done) { _quickNotes.loadNotes(std::move(done)); }
     void clearQuickNotes() { _quickNotes.clear(); }
 
@@ -83,6 +77,7 @@ protected:
     CallbackOwner _callbacks;
     ListOptions _opt;
     bool _hasViews = true;
+    /// The columns whose texts make a record's label.
     QStringList _autoCompleteFields{"first_name", "last_name"};
 
 private:

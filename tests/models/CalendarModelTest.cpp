@@ -84,10 +84,11 @@ TEST_F(Calendar, ANewEventLastsAnHourAndADuplicateLeavesItsSeries)
     EXPECT_EQ(defaults(json(R"({"duplicateId": 9999})")).msg, "Event not found.");
 }
 
-TEST_F(Calendar, ATickMadeOfflineIsLoggedAndRemindedOfOnce)
+TEST_F(Calendar, EditsMadeOfflineAreLoggedAndRemindedOfOnce)
 {
     client.goOffline();
     popups.forget();
+    edits.saveNotes(event, "", "Went well");
     edits.setComplete(event, false);
     edits.setComplete(event, true);
     client.settle();
