@@ -8,6 +8,7 @@
 #include "screens/records/QVRecordViewContacts.h"
 #include "screens/records/QVRecordViewMileage.h"
 #include "screens/records/QVRecordViewReferrals.h"
+#include "screens/signin/LoginView.h"
 
 #include <QHash>
 
@@ -16,7 +17,7 @@ namespace qv {
 ViewClass viewClassOf(ScreenId screen)
 {
     switch (screen) {
-    case ScreenId::Login: return viewClassOf<QVView>(ScreenKind::Login);
+    case ScreenId::Login: return viewClassOf<LoginView>();
     case ScreenId::Dashboard: return viewClassOf<SearchView>();
     case ScreenId::Calendar: return viewClassOf<QVView>(ScreenKind::List);
     case ScreenId::Accounts: return viewClassOf<AccountsView>();

@@ -3,6 +3,8 @@
 #include "screens/ScreenTable.h"
 #include "screens/SearchView.h"
 #include "screens/SettingsView.h"
+#include "screens/signin/LoginView.h"
+#include "screens/signin/PinDialog.h"
 #include "widgets/navigation/QVTabbedViewNavigator.h"
 #include "widgets/popups/PopupService.h"
 
@@ -10,13 +12,21 @@ namespace qv {
 
 ScreenHost::ScreenHost(QVTabbedViewNavigator& tabs, PopupService& popups) : _tabs(tabs), _popups(popups) {}
 
-void ScreenHost::setupLoginForm(bool, const QString&) {}
+void ScreenHost::setupLoginForm(bool allowPin, const QString& email)
+{
+    if (auto* login = qobject_cast<LoginView*>(_tabs.activeView()))
+        login->setupChildren(allowPin, email);
+}
 
-void ScreenHost::focusPassword() {}
+void ScreenHost::focusPassword()
+{
+    if (auto* login = qobject_cast<LoginView*>(_tabs.activeView()))
+        login->focusPassword();
+}
 
 void ScreenHost::askForPin(PinEntered entered)
 {
-    entered({});
+    PinDialog::open(_popups, std::move(entered));
 }
 
 void ScreenHost::pushDashboard(Action shown)
