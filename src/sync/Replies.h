@@ -18,6 +18,13 @@ inline bool isDateText(const Value& value)
     return parseDate(value.text()).d.isValid();
 }
 
+/// The seconds since a date of the server, which keeps a time zone of its own, for a user in `zone`.
+inline double ageOf(const QString& serverDate, TimeZone zone)
+{
+    // The conversion drops the seconds.
+    return now() - convertDateToSeconds(serverDate, Shift::FromServer, zone) - parseDate(serverDate).sec;
+}
+
 /// The failure for a reply that is not shaped as its call promises.
 inline Response invalidResponse()
 {

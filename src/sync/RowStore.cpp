@@ -17,7 +17,7 @@ bool isWellFormed(const ReceivedTable& table)
 {
     const qsizetype idPosition = table.fields.lastIndexOf(u"id");
     return std::ranges::all_of(table.rows, [&](const Value& row) {
-        if (table.fields.isEmpty())
+        if (row.isRecord())
             return isId(row["id"]);
         return row.size() == table.fields.size() && isId(row.at(idPosition));
     });
@@ -26,7 +26,7 @@ bool isWellFormed(const ReceivedTable& table)
 /// A row as a record whose `qv_id` is the server id.
 Value toRecord(const QStringList& fields, const Value& row)
 {
-    if (fields.isEmpty())
+    if (row.isRecord())
         return Value(row).set("qv_id", toId(row["id"]));
 
     Value::Members members;

@@ -15,7 +15,7 @@ class Transaction;
 /// The rows of one table in a reply. Each has a server id as its `id`.
 struct ReceivedTable {
     QString name;
-    /// The names of the values when the rows are lists; empty when they are records.
+    /// The names of the values of those rows that are lists. The others are records.
     QStringList fields;
     Rows rows;
 };

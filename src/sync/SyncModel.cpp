@@ -16,13 +16,14 @@ constexpr double refreshTimeout = 3600;
 struct RefreshRule {
     /// Invalid when there has been none.
     QDateTime lastModelSync;
-    double now = 0;
+    TimeZone zone;
 
     bool applies(const Value& object) const
     {
-        const QDateTime modified = parseDate(object["last_modified_on"].text()).d;
+        const QString date = object["last_modified_on"].text();
+        const QDateTime modified = parseDate(date).d;
         return !modified.isValid() || (lastModelSync.isValid() && modified > lastModelSync)
-               || now - toSeconds(modified) > refreshTimeout;
+               || ageOf(date, zone) > refreshTimeout;
     }
 };
 
@@ -77,7 +78,8 @@ void SyncModel::_recordObjects(const Value& reply)
         return abort(invalidResponse(), context);
     _noteDate(reply);
 
-    const RefreshRule rule{parseDate(_context.profile()["last_model_sync_date"].text()).d, now()};
+    const RefreshRule rule{parseDate(_context.profile()["last_model_sync_date"].text()).d,
+                           _context.profile().timeZone()};
     _context.db.transact(
         [reply, rule](Transaction& tx) { return recordObjects(tx, reply["rows"].items(), rule); },
         orAbort(context, [this](const QStringList& updateList) { _updateObjects(updateList); }), context);

@@ -1,6 +1,7 @@
 #include "sync/SyncRun.h"
 
 #include "support/Values.h"
+#include "sync/Replies.h"
 
 namespace qv {
 
@@ -72,9 +73,9 @@ bool SyncRun::_mayStart()
 bool SyncRun::_modelSyncIsDue() const
 {
     const Profile& profile = _context.profile();
-    const QDateTime lastModelSync = parseDate(profile["last_model_sync_date"].text()).d;
-    return !lastModelSync.isValid() || empty(profile["last_sync_date"])
-           || now() - toSeconds(lastModelSync) > modelSyncAge;
+    const Value& lastModelSync = profile["last_model_sync_date"];
+    return !isDateText(lastModelSync) || empty(profile["last_sync_date"])
+           || ageOf(lastModelSync.text(), profile.timeZone()) > modelSyncAge;
 }
 
 void SyncRun::_startStage(SyncBase& stage, void (SyncRun::*next)(const Response&))

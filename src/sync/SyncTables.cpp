@@ -33,8 +33,8 @@ qsizetype syncRank(const QString& table)
 
 bool isReservedTable(const QString& table)
 {
-    // The engine ignores case in names.
-    return table.isEmpty() || table.startsWith(u"sqlite_", Qt::CaseInsensitive)
+    // The engine ignores case in names, and a NUL is dropped on the way to it.
+    return table.isEmpty() || table.contains(QChar(0)) || table.startsWith(u"sqlite_", Qt::CaseInsensitive)
            || clientTables.contains(table, Qt::CaseInsensitive);
 }
 

@@ -1,0 +1,258 @@
+#include "sync/SyncFixture.h"
+
+namespace qv {
+namespace {
+
+struct Commit : SyncFixture {
+    /// Each request as its tables with their numbers of items.
+    QStringList requestsSent()
+    {
+        QStringList requests;
+        for (const Value& request : backend.requests("commit")) {
+            QStringList tables;
+            for (const auto& [table, items] : request["data"].members())
+                tables.append(table + " " + QString::number(items.size()));
+            requests.append(tables.join(", "));
+        }
+        return requests;
+    }
+
+    size_t onServerNamed(const char* lastName)
+    {
+        return service.rows("contacts", {{"last_name", lastName}}).size();
+    }
+};
+
+TEST_F(Commit, OfflineChangesArriveInOrderAndInRequestsOfAtMost200)
+{
+    client.goOffline();
+    const LocalId event = localId("events", 5001);
+    const LocalId mileage = insert("mileage", {{"date", "2025-06-18"}});
+    update("events", event, {{"subject", "Moved"}});
+    remove("contacts", localId("contacts", bob));
+    ASSERT_TRUE(succeeded(tryEdit([=](Edit& edit) {
+        for (int number = 0; number < 449; ++number) {
+            const LocalId contact = edit.insert("contacts", json(R"({"last_name": "Bulk"})"));
+            if (number < 10)
+                edit.insert("events_attendees",
+                            Value::record({{"events_id", event}, {"contacts_id", contact}}));
+        }
+    })));
+    client.goOnline();
+    sync();
+
+    EXPECT_EQ(requestsSent(), QStringList({"contacts 200", "contacts 200", "contacts 50", "events 1",
+                                           "mileage 1, events_attendees 10"}));
+    EXPECT_EQ(remote("contacts", bob, "status"), "0");
+    EXPECT_EQ(remote("events", 5001, "subject"), "Moved");
+    EXPECT_EQ(remote("mileage", serverId("mileage", mileage), "date"), "2025-06-18");
+    EXPECT_EQ(onServerNamed("Bulk"), 449u);
+    EXPECT_EQ(countRows("contacts WHERE last_name = 'Bulk'"), 449);
+    const std::string firstNew = service.rows("contacts", {{"last_name", "Bulk"}}).at(0).at("id");
+    EXPECT_EQ(service.rows("events_attendees", {{"events_id", "5001"}, {"contacts_id", firstNew}}).size(),
+              1u);
+    EXPECT_EQ(logged(), 0);
+}
+
+TEST_F(Commit, EachKindOfChangeHasItsShapeOnTheWire)
+{
+    const LocalId added =
+        insert("contacts", {{"contact_accounts_id", localId("contact_accounts", lakeview)}});
+    const LocalId changed = localId("contacts", alice);
+    const LocalId deleted = localId("contacts", bob);
+    const LocalId vanished = localId("contacts", 3003);
+    update("contacts", changed, {{"first_name", "Alicia"}});
+    remove("contacts", deleted);
+    update("contacts", vanished, {{"title", "Gone"}});
+    client.query({"DELETE FROM contacts WHERE id = ?", {vanished}});
+    commit();
+
+    const Value items = backend.requests("commit").at(0)["data"]["contacts"];
+    const auto item = [&](LocalId id, const char* side) { return items[QString::number(id)][side]; };
+    EXPECT_EQ(item(added, "original"), "");
+    EXPECT_EQ(item(added, "updated")["id"], 0);
+    EXPECT_EQ(item(added, "updated")["offline_id"], added);
+    EXPECT_EQ(item(added, "updated")["contact_accounts_id"], lakeview);
+    EXPECT_EQ(item(changed, "original")["first_name"], "Alice");
+    EXPECT_EQ(item(changed, "updated")["id"], alice);
+    EXPECT_EQ(item(deleted, "original")["status"], 0);
+    EXPECT_EQ(item(deleted, "updated"), Value::list());
+    EXPECT_EQ(item(vanished, "original")["id"], 3003);
+    EXPECT_EQ(item(vanished, "updated"), Value::list());
+    EXPECT_EQ(logged(), 0);
+}
+
+TEST_F(Commit, ConflictsAreCountedAndTheServersValueComesBack)
+{
+    const LocalId contact = localId("contacts", alice);
+    update("contacts", contact, {{"title", "Mine"}});
+    service.update("contacts", alice, {{"title", "Theirs"}});
+    sync(true);
+    EXPECT_EQ(popups.lastAlert(),
+              "1 conflict detected. Your changes will not be accepted until the conflict is "
+              "resolved in QuorVane CRM.");
+    EXPECT_EQ(popups.titles, QStringList{"Notice"});
+    EXPECT_TRUE(popups.notices.isEmpty());
+    EXPECT_EQ(local("contacts", contact, "title"), "Theirs");
+
+    // A conflict of a run that is cut short is reported by the next one.
+    update("contacts", contact, {{"title", "Mine"}});
+    update("events", localId("events", 5001), {{"subject", "Mine"}});
+    service.update("contacts", alice, {{"title", "Theirs again"}});
+    service.update("events", 5001, {{"subject", "Theirs"}});
+    service.stallReply("commit", {.after = 1});
+    commit();
+    client.restart();
+    service.release();
+    client.signIn();
+    EXPECT_THAT(popups.lastAlert(), Says("2 conflicts detected. Your changes will not be accepted until the "
+                                         "conflicts are resolved"));
+    EXPECT_EQ(logged(), 0);
+}
+
+TEST_F(Commit, ARelationToANewRecordFollowsOnceThatHasItsId)
+{
+    const LocalId branch = insert("contact_accounts", {{"name", "Branch"}});
+    const LocalId parent = insert("contact_accounts", {{"name", "Parent"}});
+    const LocalId event = insert("events", {{"subject", "Lunch"}});
+    const LocalId bill = insert("expenses", {{"events_id", event}});
+    update("contact_accounts", branch, {{"contact_accounts_id", parent}});
+    update("events", event, {{"expenses_id", bill}});
+    commit();
+
+    const auto idText = [&](const char* table, LocalId id) { return std::to_string(serverId(table, id)); };
+    EXPECT_EQ(remote("contact_accounts", serverId("contact_accounts", branch), "contact_accounts_id"),
+              idText("contact_accounts", parent));
+    EXPECT_EQ(remote("events", serverId("events", event), "expenses_id"), idText("expenses", bill));
+    EXPECT_EQ(remote("expenses", serverId("expenses", bill), "events_id"), idText("events", event));
+    EXPECT_EQ(logged(), 0);
+    EXPECT_TRUE(popups.alerts.isEmpty());
+}
+
+TEST_F(Commit, ARelationThatWaitsSurvivesAFailureADownloadAndARestart)
+{
+    const LocalId event = insert("events", {{"subject", "Lunch"}});
+    const LocalId bill = insert("expenses", {{"business_purpose", "Lunch"}});
+    update("events", event, {{"expenses_id", bill}});
+    service.fail("commit", {.after = 1});
+    sync();
+    EXPECT_EQ(local("events", event, "expenses_id"), bill);
+
+    client.restart();
+    client.signIn();
+    EXPECT_EQ(remote("events", serverId("events", event), "expenses_id"),
+              std::to_string(serverId("expenses", bill)));
+    EXPECT_EQ(logged(), 0);
+}
+
+TEST_F(Commit, ARequestWithoutAnswerIsRepeatedBeforeTheEditsMadeSince)
+{
+    const LocalId contact = localId("contacts", alice);
+    const LocalId edited = insert("contacts", {{"last_name", "Edited"}, {"title", "First"}});
+    const LocalId deleted = insert("contacts", {{"last_name", "Deleted"}});
+    update("contacts", contact, {{"first_name", "Alicia"}});
+    service.loseReply("commit");
+    commit();
+
+    update("contacts", edited, {{"title", "Second"}});
+    remove("contacts", deleted);
+    update("contacts", contact, {{"first_name", "Alice"}});
+    popups.forget();
+    commit();
+
+    const Rows requests = backend.requests("commit");
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[1]["data"], requests[0]["data"]);
+    EXPECT_EQ(onServerNamed("Edited"), 1u);
+    EXPECT_EQ(remote("contacts", serverId("contacts", edited), "title"), "Second");
+    EXPECT_EQ(onServerNamed("Deleted"), 0u);
+    EXPECT_EQ(remote("contacts", alice, "first_name"), "Alice");
+    EXPECT_TRUE(popups.alerts.isEmpty());
+}
+
+TEST_F(Commit, AnInsertWithoutAnswerIsNotDoubledByTheDownload)
+{
+    const LocalId contact = insert("contacts", {{"last_name", "Once"}});
+    service.loseReply("commit");
+    sync();
+    EXPECT_EQ(countRows("contacts WHERE last_name = 'Once'"), 1);
+
+    sync();
+    EXPECT_EQ(countRows("contacts WHERE last_name = 'Once'"), 1);
+    EXPECT_EQ(remote("contacts", serverId("contacts", contact), "last_name"), "Once");
+}
+
+TEST_F(Commit, ACopyThatTheServerHasChangedMergesIntoTheOriginal)
+{
+    const LocalId original = insert("contacts", {{"last_name", "Once"}, {"first_name", "A"}});
+    service.loseReply("commit");
+    commit();
+    const ServerId id = std::stoll(service.rows("contacts", {{"last_name", "Once"}}).at(0).at("id"));
+    service.update("contacts", id, {{"first_name", "B"}});
+    downloadOnly();
+    const LocalId copy = localId("contacts", id);
+    update("contacts", original, {{"title", "On the original"}});
+    update("contacts", copy, {{"city", "On the copy"}});
+    const LocalId attendee = insert("events_attendees", {{"contacts_id", copy}});
+    popups.forget();
+    commit();
+
+    EXPECT_EQ(client.scalar("SELECT group_concat(id || first_name) FROM contacts WHERE last_name = 'Once'"),
+              QString::number(original) + "B");
+    EXPECT_EQ(remote("contacts", id, "title"), "On the original");
+    EXPECT_EQ(remote("contacts", id, "city"), "On the copy");
+    EXPECT_EQ(remote("events_attendees", serverId("events_attendees", attendee), "contacts_id"),
+              std::to_string(id));
+    EXPECT_EQ(logged(), 0);
+    EXPECT_TRUE(popups.alerts.isEmpty());
+}
+
+TEST_F(Commit, ContentThatTheServerKeepsRefusingCanBeCorrected)
+{
+    const LocalId contact = insert("contacts", {{"last_name", "Wrong"}});
+    service.failWith("commit", "Bad name", {.times = 5});
+    for (int attempt = 0; attempt < 5; ++attempt)
+        commit();
+    update("contacts", contact, {{"last_name", "Right"}});
+    service.clearRequests();
+    commit();
+    EXPECT_THAT(json_encode(backend.requests("commit").at(0)), Says("Right"));
+}
+
+TEST_F(Commit, AReplyThatSettlesNothingAbortsAndKeepsTheLog)
+{
+    const LocalId contact = insert("contacts", {{"last_name", "Kept"}});
+    const QByteArray takenId =
+        R"({"contacts": {"ids": [{"id": 3001, "offline_id": )" + QByteArray::number(contact) + "}]}}";
+    for (const char* reply :
+         {"[]", R"({"events": {"ids": []}})", R"({"contacts": {"ids": [], "conflicts": []}})",
+          R"({"owner_info": {"ids": [{"id": 7, "offline_id": 1}]}})", takenId.data()}) {
+        SCOPED_TRACE(reply);
+        popups.forget();
+        service.clearRequests();
+        replaceReply("commit", reply);
+        commit();
+        expectAborted();
+        EXPECT_EQ(backend.requests("commit").size(), 1u);
+        EXPECT_EQ(logged(), 1);
+    }
+    EXPECT_EQ(client.scalar("SELECT qv_id FROM owner_info"), qvservice::managerId);
+    commit();
+    EXPECT_EQ(onServerNamed("Kept"), 1u);
+    EXPECT_EQ(logged(), 0);
+}
+
+TEST_F(Commit, ALocalFailureAbortsTheStageButNotTheDownload)
+{
+    client.query("INSERT INTO modified_records (rec_id, object, record) VALUES (1, 'unheard_of', '')");
+    service.update("contacts", alice, {{"title", "New"}});
+    sync(true);
+
+    expectAborted();
+    EXPECT_THAT(issues(),
+                testing::ElementsAre(testing::AllOf(Says("SyncUpdates"), Says("NO MODEL: unheard_of"))));
+    EXPECT_EQ(local("contacts", localId("contacts", alice), "title"), "New");
+}
+
+} // namespace
+} // namespace qv
