@@ -57,10 +57,10 @@ QWidget* SettingsView::_buildLinkList()
 {
     using enum IconRow::Leads;
     auto* list = new Card;
-    auto* pin = list->add(new SettingsItemRenderer("Setup/Change Pin Code", "icon_lock", Somewhere));
+    auto* pin = list->add(new SettingsItemRenderer("Setup/Change Pin Code", Somewhere));
     connect(pin, &Tappable::clicked, this, &SettingsView::_setupPin);
-    _lastSync = list->add(new SettingsItemRenderer("Last Successful Sync", "icon_sync", Nowhere));
-    list->add(new SettingsItemRenderer("App Version", "icon_info", Nowhere))->setMessage(App.versionNo());
+    _lastSync = list->add(new SettingsItemRenderer("Last Successful Sync", Nowhere));
+    list->add(new SettingsItemRenderer("App Version", Nowhere))->setMessage(App.versionNo());
     return list;
 }
 

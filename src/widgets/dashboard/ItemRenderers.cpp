@@ -44,15 +44,11 @@ RecentItemRenderer::RecentItemRenderer(const RecentItem& item, const QString& un
         label()->setColor(color::muted);
 }
 
-SettingsItemRenderer::SettingsItemRenderer(const QString& label, const QString& icon, Leads leads)
-    : IconRow(label, icon, leads, leads == Leads::Somewhere ? color::brand : color::muted),
-      _value(new Label({}, Text::Caption, color::muted))
+SettingsItemRenderer::SettingsItemRenderer(const QString& label, Leads leads)
+    : IconRow(label, {}, leads), _value(new ElidedLabel({}, Text::Small, color::muted))
 {
     if (leads == Leads::Somewhere)
         this->label()->setColor(color::brand);
-    // On a phone the value takes a second line rather than cut the label short.
-    this->label()->setMinimumWidth(this->label()->sizeHint().width());
-    _value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     addTrailing(_value);
 }
 

@@ -30,7 +30,7 @@ public:
 /// A row that either opens something, or shows a value.
 class SettingsItemRenderer : public IconRow {
 public:
-    SettingsItemRenderer(const QString& label, const QString& icon, Leads leads);
+    SettingsItemRenderer(const QString& label, Leads leads);
 
     void setMessage(const QString& message);
 

@@ -2,7 +2,6 @@
 
 #include "widgets/style/Theme.h"
 
-#include <QPainter>
 #include <QPixmapCache>
 
 namespace qv::Art {
@@ -28,12 +27,10 @@ QImage dyed(QImage image, const QColor& color)
 {
     if (image.isNull() || !color.isValid())
         return image;
-    image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(image.rect(), color);
-    painter.end();
-    return image;
+    QImage shape(image.size(), QImage::Format_ARGB32_Premultiplied);
+    shape.fill(color);
+    shape.setAlphaChannel(image.convertToFormat(QImage::Format_Alpha8));
+    return shape;
 }
 
 } // namespace

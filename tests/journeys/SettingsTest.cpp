@@ -1,0 +1,72 @@
+#include "driver/Journey.h"
+#include "sync/Edit.h"
+#include "widgets/navigation/QVTabbedViewNavigator.h"
+
+using namespace std::chrono_literals;
+
+namespace qv {
+namespace {
+
+class SettingsTest : public testing::Test {
+protected:
+    SettingsTest()
+    {
+        journey.signIn();
+        journey.tap("Settings tab");
+    }
+
+    void rename(const QString& name)
+    {
+        journey.core().qvsync.edit([name](Edit& edit) {
+            edit.update("contacts", 1, Value::record({{"last_name", name}}));
+        });
+        journey.settle();
+    }
+
+    Journey journey;
+    qvservice::Service& service = journey.backend.service;
+};
+
+TEST_F(SettingsTest, SyncNowRunsOneSyncAndShowsItsTime)
+{
+    EXPECT_TRUE(journey.shows("6/18/2025 9:00 AM"));
+    journey.advance(2min);
+    service.stall("getUserData");
+    journey.tap("Sync Now");
+    EXPECT_TRUE(journey.shows("Sync started."));
+
+    journey.tap("Sync Now");
+    EXPECT_TRUE(journey.shows("Unable to start sync at this time. Please try again later."));
+    journey.tap("OK");
+    service.release();
+    journey.waitFor("6/18/2025 9:02 AM");
+
+    journey.goOffline();
+    journey.tap("Sync Now");
+    EXPECT_TRUE(journey.shows("It appears you are not connected to the internet. Please try again later."));
+}
+
+TEST_F(SettingsTest, LoggingOutWaitsForAnEditThatIsHeldUpByACommit)
+{
+    rename("First");
+    service.stall("commit");
+    journey.tap("Sync Now");
+    rename("Second");
+    journey.tap("Log Out");
+    EXPECT_TRUE(journey.showsPart("You currently have pending changes."));
+    journey.tap("OK");
+
+    service.release();
+    journey.waitFor("Sync finished.");
+    journey.tap("Log Out");
+    EXPECT_EQ(journey.tabs().activeView()->kind, ScreenKind::Login);
+}
+
+TEST_F(SettingsTest, BackLeadsToTheDashboard)
+{
+    journey.tap("BACK");
+    EXPECT_TRUE(journey.shows("DASHBOARD"));
+}
+
+} // namespace
+} // namespace qv
