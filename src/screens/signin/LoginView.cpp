@@ -41,8 +41,8 @@ LoginView::LoginView() : QVView(ScreenKind::Login)
 void LoginView::createChildren()
 {
     QVView::createChildren();
-    contentArea()->addSpacing(space::xl);
-    contentArea()->addWidget(new BusyIndicator);
+    _stretchContent();
+    _showOnly(new BusyIndicator);
 }
 
 void LoginView::_creationComplete()
@@ -64,22 +64,32 @@ void LoginView::_creationComplete()
 
 void LoginView::setupChildren(bool allowPin, const QString& email)
 {
-    clearLayout(contentArea());
     _pinData = allowPin ? App.latestPin() : std::nullopt;
 
     auto* form = new Card(Card::Content::Padded);
+    form->column()->setContentsMargins(margins(context.isPhone() ? space::l : space::xl));
+    form->column()->setSpacing(space::m);
     if (_pinData)
         _addPinFields(form);
     else
         _addEmailFields(form, email);
     _addButtons(form);
-    contentArea()->addWidget(form);
+    _showOnly(form);
 }
 
 void LoginView::focusPassword()
 {
     if (_passInput)
         _passInput->setFocus();
+}
+
+// Above the middle, where the soft keyboard does not reach.
+void LoginView::_showOnly(QWidget* content)
+{
+    clearLayout(contentArea());
+    contentArea()->addStretch(1);
+    contentArea()->addWidget(content);
+    contentArea()->addStretch(3);
 }
 
 void LoginView::_addPinFields(Card* form)
@@ -134,7 +144,11 @@ void LoginView::_logIn()
 {
     // A copy: a lock-out rebuilds the form before this call returns.
     const std::optional<PinData> pinData = _pinData;
-    App.loginAction(pinData ? pinData->email : _emailInput->text(), _passInput->text(), pinData);
+    const QString secret = _passInput->text();
+    // A full PIN field would take no second try.
+    if (pinData)
+        _passInput->clear();
+    App.loginAction(pinData ? pinData->email : _emailInput->text(), secret, pinData);
 }
 
 } // namespace qv

@@ -27,6 +27,7 @@ protected:
     void _creationComplete() override;
 
 private:
+    void _showOnly(QWidget* content);
     void _addPinFields(Card* form);
     void _addEmailFields(Card* form, const QString& email);
     void _addPassInput(Card* form, const QString& name);
