@@ -86,16 +86,10 @@ void QVListView::_open()
 
 void QVListView::refreshPage()
 {
-    if (!_opened)
-        return _open();
-    if (_viewSelector) {
-        // A download may have brought list views, or taken the chosen one away.
-        const LocalId chosen = _listViewInForce();
-        _viewSelector->setDataProvider(dm.listViewData(obj));
-        if (chosen != _listViewInForce())
-            return _open();
-    }
-    triggerGetList(_listViewInForce());
+    if (_opened)
+        triggerGetList(_listViewInForce());
+    else
+        _open();
 }
 
 LocalId QVListView::_listViewInForce() const
@@ -130,15 +124,26 @@ void QVListView::_pageChange(int page)
 
 void QVListView::triggerGetList(LocalId listViewId)
 {
-    const auto answered = [this, listViewId](const ResponseOf<ListResult>& answer) {
-        _hideLoadingScreen();
-        if (answer.error)
-            _showFailure(listViewId, answer.msg);
-        else
-            _showResult(listViewId, answer.data);
-    };
+    const auto answered = [this, listViewId](const auto& answer) { _showAnswer(listViewId, answer); };
     context.controllers.callControl<GetListDataAction>(ListViewEvent{listViewId}, obj, data, _asker,
                                                        answered);
+}
+
+void QVListView::_showAnswer(LocalId listView, const ResponseOf<ListResult>& answer)
+{
+    _hideLoadingScreen();
+    if (_viewSelector) {
+        // A download may have brought the first list views, or taken the chosen one away. They are read just
+        // before the list, so they are in by now.
+        const LocalId chosen = _listViewInForce();
+        _viewSelector->setDataProvider(dm.listViewData(obj));
+        if (chosen != _listViewInForce())
+            return _open();
+    }
+    if (answer.error)
+        _showFailure(listView, answer.msg);
+    else
+        _showResult(listView, answer.data);
 }
 
 void QVListView::_showResult(LocalId listView, const ListResult& result)

@@ -52,6 +52,7 @@ private:
     void _open();
     void _listViewChosen();
     void _pageChange(int page);
+    void _showAnswer(LocalId listView, const ResponseOf<ListResult>& answer);
     void _showResult(LocalId listView, const ListResult& result);
     void _showFailure(LocalId listView, const QString& message);
     void _hideLoadingScreen();

@@ -64,9 +64,11 @@ bool hasOutlier(const TableMeasures& table)
 
 Widths startingWidths(const TableMeasures& table)
 {
-    Widths widths = table.rows.last();
-    for (int& width : widths)
-        width = clamped(table, width);
+    Widths widths(table.rows.first().size());
+    for (const Widths& row : table.rows) {
+        for (qsizetype column = 0; column < widths.size(); ++column)
+            widths[column] = std::max(widths[column], clamped(table, row[column]));
+    }
     if (hasOutlier(table))
         return withPlainColumns(table, widths, [&](int) { return table.minColWidth; });
     return widths;
@@ -89,10 +91,23 @@ Widths shared(const TableMeasures& table, Widths widths, Spread spread)
         widest -= shortfall;
     }
     widths.last() += spread.lastStep;
-    // Too many columns make the table scroll; none is squeezed out of sight.
-    for (int& width : widths)
-        width = std::max(width, table.minColWidth);
     return widths;
+}
+
+/// Keeps words whole, at the cost of the columns with most to spare. When none has any, the table scrolls.
+Widths readable(const TableMeasures& table, const Widths& widths, int room)
+{
+    Widths least;
+    Widths spare;
+    for (qsizetype column = 0; column < widths.size(); ++column) {
+        least.append(
+            clamped(table, isPlain(table, column) ? table.wordWidths.value(column) : widths[column]));
+        spare.append(std::max(0, widths[column] - least.last()));
+    }
+    for (int excess = std::min(sum(least) + sum(spare) - room, sum(spare)); excess > 0; --excess)
+        --*std::ranges::max_element(spare);
+    std::ranges::transform(least, spare, least.begin(), std::plus<>());
+    return least;
 }
 
 Widths tabletWidths(const TableMeasures& table)
@@ -107,7 +122,7 @@ Widths tabletWidths(const TableMeasures& table)
     }
     const Spread spread = fitsExactly ? Spread{} : spreadOver(room - sum(widths), columns);
     if (table.sharesWidth)
-        return shared(table, widths, spread);
+        return readable(table, shared(table, widths, spread), room);
     if (spread.step > 0)
         widths.last() += spread.lastStep;
     return withFixedColumns(table, widths);

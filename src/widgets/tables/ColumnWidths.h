@@ -12,6 +12,8 @@ constexpr int columnGap = 6;
 struct TableMeasures {
     /// The natural width of every cell: the header row, then the records. Rows are equally long.
     QList<QList<int>> rows;
+    /// For each column, the least width at which none of its words breaks. May be left empty.
+    QList<int> wordWidths;
     /// Columns that keep the width of their content.
     QSet<int> explicitColumns;
     /// The width the table has on screen.
@@ -24,7 +26,7 @@ struct TableMeasures {
 };
 
 /// The width of each column. On a phone the columns are fixed and the table scrolls sideways; on a
-/// tablet they start from their content and share what is left over, or missing, evenly.
+/// tablet they start from their widest cell and share what is left over, or missing, evenly.
 QList<int> columnWidths(const TableMeasures& table);
 
 } // namespace qv

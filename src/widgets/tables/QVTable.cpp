@@ -59,6 +59,7 @@ void QVTable::setDataProvider(const Rows& records)
         row->deleteLater();
     }
     _naturalWidths.clear();
+    _wordWidths.fill(0, _opt.headers.size());
     _explicitColumns.clear();
     for (const QString& key : std::as_const(_opt.explicitCols))
         _explicitColumns.insert(int(_opt.headers.indexOf(key)));
@@ -101,12 +102,14 @@ void QVTable::_addRow(TableRow* row)
 {
     _rows.append(row);
     _naturalWidths.append(row->naturalWidths());
+    std::ranges::transform(_wordWidths, row->wordWidths(), _wordWidths.begin(), std::ranges::max);
     row->show();
 }
 
 QList<int> QVTable::_columnWidths() const
 {
     return columnWidths({.rows = _naturalWidths,
+                         .wordWidths = _wordWidths,
                          .explicitColumns = _explicitColumns,
                          .width = width() - inset,
                          .isPhone = injectContext().isPhone(),

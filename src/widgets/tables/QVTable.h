@@ -54,6 +54,7 @@ private:
     QList<TableRow*> _rows;
     /// Measured once for each set of rows.
     QList<QList<int>> _naturalWidths;
+    QList<int> _wordWidths;
     QSet<int> _explicitColumns;
 };
 

@@ -18,6 +18,15 @@ QString spokenText(const QList<QWidget*>& cells)
     return texts.join(", ");
 }
 
+int wordWidth(const QWidget* cell)
+{
+    const auto* label = cell->layout() ? cell->findChild<const QLabel*>() : qobject_cast<const QLabel*>(cell);
+    if (!label)
+        return 0;
+    const QString longest = std::ranges::max(label->text().split(' '), {}, &QString::size);
+    return label->fontMetrics().horizontalAdvance(longest) + 1 + label->contentsMargins().right();
+}
+
 } // namespace
 
 TableRow::TableRow(const QList<QWidget*>& cells, int minHeight, QWidget* parent)
@@ -33,6 +42,13 @@ QList<int> TableRow::naturalWidths() const
     QList<int> widths;
     for (const QWidget* cell : _cells)
         widths.append(std::max(cell->sizeHint().width(), cell->minimumWidth()));
+    return widths;
+}
+
+QList<int> TableRow::wordWidths() const
+{
+    QList<int> widths;
+    std::ranges::transform(_cells, std::back_inserter(widths), wordWidth);
     return widths;
 }
 

@@ -12,6 +12,8 @@ public:
 
     /// The width that each cell asks for, with the space after its text.
     QList<int> naturalWidths() const;
+    /// The width that each cell needs for its longest word.
+    QList<int> wordWidths() const;
     /// Places the cells from `left` on and returns the height that the row then needs.
     int placeCells(int left, const QList<int>& widths);
 
