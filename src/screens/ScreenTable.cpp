@@ -6,6 +6,7 @@
 #include "screens/lists/QVListView.h"
 #include "screens/records/QVRecordViewAccounts.h"
 #include "screens/records/QVRecordViewContacts.h"
+#include "screens/records/QVRecordViewExpenses.h"
 #include "screens/records/QVRecordViewMileage.h"
 #include "screens/records/QVRecordViewReferrals.h"
 #include "screens/signin/LoginView.h"
@@ -36,6 +37,7 @@ ViewClass getViewClassByObject(const QString& obj)
     static const QHash<QString, ViewClass> recordScreens = {
         {"contact_accounts", viewClassOf<QVRecordViewAccounts>()},
         {"contacts", viewClassOf<QVRecordViewContacts>()},
+        {"expenses", viewClassOf<QVRecordViewExpenses>()},
         {"mileage", viewClassOf<QVRecordViewMileage>()},
         {"referrals", viewClassOf<QVRecordViewReferrals>()},
     };

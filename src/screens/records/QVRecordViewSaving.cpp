@@ -54,7 +54,7 @@ void QVRecordView::_assembleFormData(Callback done)
             if (item->isDisplayOnly() && (_recordId() || empty(item->dbvalue())))
                 continue; // Kept only where it carries a preset of a new record.
             _formData.set(item->field(), item->dbvalue());
-            if (!item->isValid())
+            if (!item->isValid() && !item->isHidden()) // Nobody can fill in what is not shown.
                 missing.append(item->label());
             const auto* relation = dynamic_cast<const QVFormItemRelationship*>(item);
             if (relation && relation->needsConversion())
