@@ -1,17 +1,11 @@
 #include "calendar/SeriesDates.h"
 
-#include "support/Dates.h"
+#include "support/Days.h"
 
 #include <QSet>
 
 namespace qv {
 namespace {
-
-/// From 0 for Sunday.
-int weekdayOf(QDate date)
-{
-    return date.dayOfWeek() % 7;
-}
 
 /// The weekday of that name, or -1.
 int dayOffsets(const QString& name)
@@ -21,11 +15,6 @@ int dayOffsets(const QString& name)
             return weekday;
     }
     return -1;
-}
-
-QDate firstOfMonth(QDate date)
-{
-    return date.addDays(1 - date.day());
 }
 
 /// The dates found so far, and the bounds they must keep.

@@ -5,16 +5,6 @@
 namespace qv {
 namespace {
 
-QDate firstOfMonth(QDate day)
-{
-    return {day.year(), day.month(), 1};
-}
-
-QDate lastOfMonth(QDate day)
-{
-    return {day.year(), day.month(), day.daysInMonth()};
-}
-
 std::map<QString, std::pair<QDate, QDate>> namedRanges(QDate today)
 {
     // The latest Sunday before today: on a Sunday, the week to date is the one that has just ended.

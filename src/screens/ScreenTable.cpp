@@ -3,6 +3,8 @@
 #include "screens/QVView.h"
 #include "screens/SearchView.h"
 #include "screens/SettingsView.h"
+#include "screens/lists/QVCalendarListView.h"
+#include "screens/lists/QVExpensesListView.h"
 #include "screens/lists/QVListView.h"
 #include "screens/records/QVRecordViewAccounts.h"
 #include "screens/records/QVRecordViewContacts.h"
@@ -20,11 +22,11 @@ ViewClass viewClassOf(ScreenId screen)
     switch (screen) {
     case ScreenId::Login: return viewClassOf<LoginView>();
     case ScreenId::Dashboard: return viewClassOf<SearchView>();
-    case ScreenId::Calendar: return viewClassOf<QVView>(ScreenKind::List);
+    case ScreenId::Calendar: return viewClassOf<CalendarView>();
     case ScreenId::Accounts: return viewClassOf<AccountsView>();
     case ScreenId::Contacts: return viewClassOf<ContactsView>();
     case ScreenId::Settings: return viewClassOf<SettingsView>();
-    case ScreenId::Expenses: return viewClassOf<QVView>(ScreenKind::List);
+    case ScreenId::Expenses: return viewClassOf<ExpensesView>();
     case ScreenId::ReferralAlerts: return viewClassOf<QVView>(ScreenKind::Referrals);
     case ScreenId::SearchResults: return viewClassOf<QVView>(ScreenKind::SearchResults);
     case ScreenId::Bookmarks: return viewClassOf<QVView>(ScreenKind::Bookmarks);

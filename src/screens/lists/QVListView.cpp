@@ -172,6 +172,14 @@ void QVListView::_hideLoadingScreen()
         loading->hide();
 }
 
+/// The page is the model's, and a list of the same object in another tab may have turned it.
+void QVListView::_resumed()
+{
+    if (_shown)
+        _model().input.page = _shown->paging.page;
+    QVView::_resumed();
+}
+
 void QVListView::_removed()
 {
     _asker.cancel();

@@ -31,6 +31,7 @@ public:
 protected:
     void createChildren() override;
     void _creationComplete() override;
+    void _resumed() override;
     void _removed() override;
     void _determineBackButton() override;
     /// The first screen of a tab leads to the dashboard's tab; any other goes back.

@@ -106,13 +106,18 @@ void QVFormItem::_clickHandler()
     if (!_allowClick() || isOpen())
         return;
     _input = nullptr;
-    _editor = context.popups.showEditor(label());
+    _editor = _openEditor();
     _build(*_editor);
     _addButtons(*_editor);
     callLater(this, [this] {
         if (isOpen())
             _afterOpen();
     });
+}
+
+QVOverlayBox* QVFormItem::_openEditor()
+{
+    return context.popups.showEditor(label());
 }
 
 void QVFormItem::_build(QVOverlayBox& editor)

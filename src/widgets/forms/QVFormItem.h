@@ -57,6 +57,8 @@ signals:
 protected:
     virtual bool _allowClick() const { return !_disabled && !isDisplayOnly(); }
     virtual void _clickHandler();
+    /// Shows the empty box.
+    virtual QVOverlayBox* _openEditor();
     /// Puts the editing controls into the box.
     virtual void _build(QVOverlayBox& editor);
     virtual void _addButtons(QVOverlayBox& editor);

@@ -28,6 +28,7 @@ ActionBar::ActionBar()
     theme::setStyleName(this, "actionBar");
     setFixedHeight(metric::bar);
     _title->setParent(this);
+    _title->setAlignment(Qt::AlignCenter);
 }
 
 QString ActionBar::title() const
@@ -68,7 +69,14 @@ void ActionBar::_place()
 {
     const int left = std::min(_left->sizeHint().width(), int(width() * largestLeftShare));
     const int right = std::min(_right->sizeHint().width(), width() - left);
-    const int title = std::min(_title->sizeHint().width(), width() - left - right);
+    const int room = width() - left - right;
+    // A long title, such as a range of dates, is set smaller and on two lines rather than cut.
+    const bool fits = QFontMetrics(theme::font(Text::Heading)).horizontalAdvance(_title->text()) < room;
+    if (fits == _title->wordWrap()) {
+        _title->setFont(theme::font(fits ? Text::Heading : Text::SmallStrong));
+        _title->setMaxLines(fits ? 1 : 2);
+    }
+    const int title = std::min(_title->sizeHint().width(), room);
     const int wanted = _titleAlign == Qt::AlignLeft ? left + space::xs : (width() - title) / 2;
     _left->setGeometry(0, 0, left, height());
     _title->setGeometry(std::clamp(wanted, left, width() - right - title), 0, title, height());

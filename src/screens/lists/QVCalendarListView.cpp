@@ -1,0 +1,152 @@
+#include "screens/lists/QVCalendarListView.h"
+
+#include "app/QVApp.h"
+#include "database/Dbhandler.h"
+#include "models/StandardModel.h"
+#include "screens/lists/FilterRow.h"
+#include "support/Days.h"
+#include "support/Values.h"
+#include "widgets/controls/DatePicker.h"
+#include "widgets/controls/ISelectBox.h"
+#include "widgets/controls/IconButton.h"
+#include "widgets/controls/Label.h"
+
+#include <QBoxLayout>
+
+namespace qv {
+namespace {
+
+/// In the order of EventRange::Span.
+Choices viewTypes()
+{
+    return {{"Daily"}, {"Weekly"}, {"Monthly"}, {"Custom", "range"}};
+}
+
+IconButton* stepButton(const QString& art, const QString& name)
+{
+    auto* button = new IconButton(art, name);
+    button->setSide(metric::control);
+    button->setFill(color::card, color::fill, color::outline);
+    button->setCornerRadius(metric::controlRadius);
+    return button;
+}
+
+/// Reads the `name` of the record whose events are listed; `caption` goes before it.
+struct Owner {
+    QString caption;
+    Sql query;
+};
+
+std::optional<Owner> ownerOf(const Value& data)
+{
+    if (const LocalId contact = toId(data["contacts_id"]))
+        return Owner{"Events by Contact: ",
+                     {"SELECT IFNULL(first_name, '') || ' ' || IFNULL(last_name, '') AS name"
+                      " FROM contacts WHERE id = ?",
+                      {contact}}};
+    if (const LocalId account = toId(data["contact_accounts_id"]))
+        return Owner{"Events by Account: ", {"SELECT name FROM contact_accounts WHERE id = ?", {account}}};
+    return std::nullopt;
+}
+
+} // namespace
+
+QVCalendarListView::QVCalendarListView() : QVListView("events", "Calendar")
+{
+    hasViews = false;
+    if (QString& viewType = App.session().eventViewType; viewType.isEmpty())
+        viewType = "Daily";
+}
+
+void QVCalendarListView::createChildren()
+{
+    QVListView::createChildren();
+    contentArea()->insertWidget(0, _buildViewRow());
+    _buildRangeRow();
+    contentArea()->insertWidget(1, _dates);
+    _addContextLabel();
+
+    // The page is the model's, so another list of events may have left it anywhere.
+    if (!data.has("start_date"))
+        _model().input.page = 1;
+    _defaultStart = today();
+    const QDate start = readDay(data["start_date"].text());
+    _setRange({_chosenSpan(), start, data.has("end_date") ? readDay(data["end_date"].text()) : start});
+}
+
+QWidget* QVCalendarListView::_buildViewRow()
+{
+    auto* row = new FilterRow("View: ");
+    _viewType = row->add(SelectBoxFactory::newItem(0, "View By"));
+    _viewType->setDataProvider(viewTypes());
+    _viewType->setSelectedValue(App.session().eventViewType);
+    connect(_viewType, &ISelectBox::change, this, &QVCalendarListView::_viewTypeChosen);
+
+    connect(row->add(stepButton("page_back", "Earlier")), &IconButton::clicked, this,
+            [this] { _changeRange(_range.previous()); });
+    connect(row->add(stepButton("page_next", "Later")), &IconButton::clicked, this,
+            [this] { _changeRange(_range.next()); });
+    return row;
+}
+
+void QVCalendarListView::_buildRangeRow()
+{
+    _dates = new DateRangeRow({}, {});
+    connect(_dates->start, &DatePicker::saved, this, &QVCalendarListView::_startSaved);
+    connect(_dates->end, &DatePicker::saved, this, &QVCalendarListView::_endSaved);
+}
+
+void QVCalendarListView::_addContextLabel()
+{
+    const std::optional<Owner> owner = ownerOf(data);
+    if (!owner)
+        return;
+    auto* label = new Label({}, Text::BodyStrong);
+    label->setContentsMargins(margins(space::xs, 0));
+    contentArea()->insertWidget(0, label);
+    const auto fill = [label, caption = owner->caption](const ResponseOf<QueryResult>& found) {
+        if (!found.error && found.data.numrows == 1)
+            label->setText(caption + found.data.first()["name"].text());
+    };
+    db.aquery(owner->query, guarded(label, fill), "QVCalendarListView::_addContextLabel");
+}
+
+EventRange::Span QVCalendarListView::_chosenSpan() const
+{
+    return EventRange::Span(_viewType->selectedIndex());
+}
+
+void QVCalendarListView::_viewTypeChosen()
+{
+    App.session().eventViewType = _viewType->selectedValue().text();
+    _changeRange(EventRange::around(_defaultStart, _chosenSpan()));
+}
+
+void QVCalendarListView::_startSaved()
+{
+    const QDate start = _dates->start->date();
+    _changeRange({_range.span, start, std::max(start, _range.end)});
+}
+
+void QVCalendarListView::_endSaved()
+{
+    _changeRange({_range.span, _range.start, _dates->end->date()});
+}
+
+void QVCalendarListView::_setRange(const EventRange& range)
+{
+    _range = range;
+    data.set("start_date", pdate(dbDate, range.start)).set("end_date", pdate(dbDate, range.end));
+    _dates->start->setValue(pdate(shownDay, range.start));
+    _dates->end->setValue(pdate(shownDay, range.end));
+    _dates->setVisible(range.span == EventRange::Span::Custom);
+    setTitle(range.title());
+}
+
+void QVCalendarListView::_changeRange(const EventRange& range)
+{
+    _setRange(range);
+    _showFirstPage();
+}
+
+} // namespace qv

@@ -1,0 +1,117 @@
+#include "screens/lists/QVExpensesListView.h"
+
+#include "database/Dbhandler.h"
+#include "models/StandardModel.h"
+#include "screens/lists/FilterRow.h"
+#include "support/Days.h"
+#include "widgets/controls/DatePicker.h"
+#include "widgets/controls/ISelectBox.h"
+
+#include <QBoxLayout>
+
+namespace qv {
+namespace {
+
+constexpr auto byMonth = "cycle";
+constexpr auto byRange = "range";
+constexpr auto currentCycle = "current";
+
+constexpr auto monthsWithExpenses = "SELECT DISTINCT date(date_of_expense, 'start of month') AS month"
+                                    " FROM expenses WHERE status = 1 ORDER BY month DESC";
+
+/// "Current" stands for this month, whether it has expenses or not.
+Choices cyclesOf(const Rows& months)
+{
+    Choices cycles{{"Current", currentCycle}};
+    for (const Value& row : months) {
+        const QDate month = QDate::fromString(row["month"].text(), Qt::ISODate);
+        if (month.isValid() && month != firstOfMonth(today()))
+            cycles.append({pdate("F Y", month), pdate(shownDay, month)});
+    }
+    return cycles;
+}
+
+Value defaultFilters()
+{
+    return Value::record({{"viewType", byMonth},
+                          {"cycle", currentCycle},
+                          {"start", pdate("n/01/Y")},
+                          {"end", pdate("n/t/Y")}});
+}
+
+} // namespace
+
+QVExpensesListView::QVExpensesListView() : QVListView("expenses", "EXPENSES")
+{
+    hasViews = false;
+}
+
+void QVExpensesListView::createChildren()
+{
+    QVListView::createChildren();
+    data = defaultFilters().merge(data);
+    _model().input.page = 1;
+
+    contentArea()->insertWidget(0, _buildViewRow());
+    _dates = new DateRangeRow(data["start"].text(), data["end"].text());
+    for (const DatePicker* picker : {_dates->start, _dates->end})
+        connect(picker, &DatePicker::saved, this, &QVExpensesListView::_showFirstPage);
+    contentArea()->insertWidget(1, _dates);
+
+    _setViewType();
+    _buildCycles();
+}
+
+QWidget* QVExpensesListView::_buildViewRow()
+{
+    auto* row = new FilterRow("View by: ");
+    _viewType = row->add(SelectBoxFactory::newItem(0, "View By"));
+    _viewType->setDataProvider({{"Month", byMonth}, {"Year-to-date", "ytd"}, {"Date range", byRange}});
+    _viewType->setSelectedValue(data["viewType"]);
+    connect(_viewType, &ISelectBox::change, this, [this] {
+        _setViewType();
+        _showFirstPage();
+    });
+
+    _cycle = row->add(SelectBoxFactory::newItem(0, "View By Month"));
+    _cycle->setDataProvider(cyclesOf({}));
+    connect(_cycle, &ISelectBox::change, this, &QVExpensesListView::_showFirstPage);
+    return row;
+}
+
+void QVExpensesListView::_buildCycles()
+{
+    const auto offer = [this](const ResponseOf<QueryResult>& months) { _offerCycles(months.data.rows); };
+    db.aquery(monthsWithExpenses, guarded(this, offer), "QVExpensesListView::_buildCycles");
+}
+
+void QVExpensesListView::_offerCycles(const Rows& months)
+{
+    _cycle->setDataProvider(cyclesOf(months));
+    _cycle->setSelectedValue(data["cycle"]);
+    _cyclesLoaded = true;
+    // The month that was listed has lost its last expense: the rows must be those that the box names.
+    if (_cycle->selectedValue() != data["cycle"])
+        _showFirstPage();
+}
+
+void QVExpensesListView::_setViewType()
+{
+    const QString viewType = _viewType->selectedValue().text();
+    _cycle->setVisible(viewType == byMonth);
+    _dates->setVisible(viewType == byRange);
+    // A phone has room for both boxes only when the first is no wider than its text.
+    if (context.isPhone())
+        _viewType->setTextWidth(_viewType->text());
+}
+
+void QVExpensesListView::triggerGetList(LocalId listViewId)
+{
+    data.set("viewType", _viewType->selectedValue());
+    data.set("start", _dates->start->value()).set("end", _dates->end->value());
+    if (_cyclesLoaded)
+        data.set("cycle", _cycle->selectedValue());
+    QVListView::triggerGetList(listViewId);
+}
+
+} // namespace qv
