@@ -1,5 +1,7 @@
 #include "models/DateRanges.h"
 
+#include "support/Days.h"
+
 #include <map>
 
 namespace qv {

@@ -75,7 +75,7 @@ struct EventsListJourney : testing::Test {
         journey.tap("Calendar tab");
     }
 
-    bool firstIsTicked() { return qobject_cast<QAbstractButton*>(journey.find("Complete"))->isChecked(); }
+    bool firstIsTicked() { const auto* box = qobject_cast<QAbstractButton*>(journey.find("Complete")); return box && box->isChecked(); }
 
     void writeNotes(const QString& text)
     {
@@ -93,6 +93,8 @@ TEST_F(EventsListJourney, ATickAndNotesMadeOfflineReachTheServer)
     journey.goOffline();
     writeNotes("Send the slides");
     journey.tap("Complete");
+    EXPECT_TRUE(journey.showsPart("You have uncommitted changes"));
+    journey.tap("OK");
     EXPECT_TRUE(firstIsTicked());
 
     journey.goOnline();

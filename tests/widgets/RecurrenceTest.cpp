@@ -19,6 +19,11 @@ struct Pattern {
     QStringList firstDates;
 };
 
+void PrintTo(const Pattern& pattern, std::ostream* out)
+{
+    *out << pattern.name;
+}
+
 const Pattern patterns[] = {
     {"Weekdays",
      {"Daily"},
@@ -73,6 +78,7 @@ Response saveSeries(Journey& journey, const QVFormItemRecurrence& item)
 {
     Value event =
         json(R"({"subject": "Rounds", "start": "2025-06-18 14:00:00", "end": "2025-06-18 15:00:00"})");
+    event.set("notes", "Visit the wards");
     event.set("recurrence", item.value()).set("seriesConfig", item.dbvalue());
     return await([&](auto done) { journey.core().qvevents.save(event, done); });
 }

@@ -1,37 +1,32 @@
 #include "screens/lists/FilterRow.h"
 
 #include "widgets/controls/DatePicker.h"
+#include "widgets/controls/FlowLayout.h"
 #include "widgets/controls/Label.h"
-
-#include <QHBoxLayout>
+#include "widgets/Context.h"
 
 namespace qv {
+namespace {
 
-FilterRow::FilterRow(const QString& caption) : _row(new QHBoxLayout(this))
+Label* captionLabel(const QString& caption)
 {
-    _row->setContentsMargins(space::xs, 0, 0, 0);
-    _row->setSpacing(space::xs);
-    _row->addStretch();
-    addCaption(caption);
+    return new ElidedLabel(caption, Text::Small, color::muted);
 }
 
-void FilterRow::addCaption(const QString& caption)
-{
-    auto* label = add(new ElidedLabel(caption, Text::Small, color::muted));
-    label->setFixedWidth(label->fontMetrics().horizontalAdvance(caption) + metric::hairline);
-}
+} // namespace
 
-void FilterRow::_add(QWidget* control)
+FilterRow::FilterRow(const QString& caption)
 {
-    _row->insertWidget(_row->count() - 1, control);
+    setLayout(new FlowLayout);
+    layout()->setSpacing(injectContext().isPhone() ? space::xs : space::s);
+    add(captionLabel(caption));
 }
 
 DateRangeRow::DateRangeRow(const QString& startDate, const QString& endDate)
-    : FilterRow("From: "), start(new DatePicker("Start Date", startDate)),
-      end(new DatePicker("End Date", endDate))
+    : FilterRow("From: "), start(new DatePicker("Start Date", startDate)), end(new DatePicker("End Date", endDate))
 {
     add(start);
-    addCaption(" to ");
+    add(captionLabel(" to "))->setContentsMargins(0, 0, space::xs, 0);
     add(end);
 }
 

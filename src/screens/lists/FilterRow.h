@@ -1,31 +1,24 @@
 #pragma once
 
+#include <QLayout>
 #include <QWidget>
-
-class QHBoxLayout;
 
 namespace qv {
 
 class DatePicker;
 
-/// A line of captions and controls above a list, gathered at the left.
+/// A caption and the controls that follow it, above a list. It wraps where it must.
 class FilterRow : public QWidget {
     Q_OBJECT
 public:
     explicit FilterRow(const QString& caption);
 
-    void addCaption(const QString& caption);
     template <class Widget>
     Widget* add(Widget* control)
     {
-        _add(control);
+        layout()->addWidget(control);
         return control;
     }
-
-private:
-    void _add(QWidget* control);
-
-    QHBoxLayout* _row;
 };
 
 /// "From:" one date "to" another.

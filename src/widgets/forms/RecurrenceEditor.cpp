@@ -22,6 +22,7 @@ RecurrenceEditor::RecurrenceEditor(const SeriesConfig& shown)
         _panels.append(newRecurrencePanel(type, shown));
         column->addWidget(_panels.last());
     }
+    column->addStretch(1);
     _type->setDataProvider(types);
     _type->setSelectedValue(SeriesConfig::nameOf(shown.type));
     connect(_type, &ISelectBox::change, this, &RecurrenceEditor::showChosenPanel);

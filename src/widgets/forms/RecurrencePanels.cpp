@@ -263,11 +263,15 @@ QRadioButton* RecurrencePanel::_addOption(const QString& text, const QList<QWidg
     const bool isFirst = _rows->count() == 0;
     auto* option = new QRadioButton(text, this);
     option->setChecked(isFirst);
-    option->setFixedHeight(metric::control);
 
     auto* row = new QHBoxLayout;
     row->setSpacing(space::xs);
-    row->addWidget(option, 0, Qt::AlignTop);
+    // Level with the first line of its controls.
+    auto* head = new QHBoxLayout;
+    head->addStrut(metric::control);
+    head->addWidget(option);
+    row->addLayout(head);
+    row->setAlignment(head, Qt::AlignTop);
     row->addLayout(flowOf(controls), 1);
     _rows->addLayout(row);
     return option;

@@ -10,6 +10,8 @@ namespace qv {
 namespace {
 
 constexpr double largestLeftShare = 0.4;
+/// Of a title on two lines, so that the lines come out about equal.
+constexpr double firstLineShare = 0.62;
 
 QWidget* newSide(QWidget* bar)
 {
@@ -76,7 +78,8 @@ void ActionBar::_place()
         _title->setFont(theme::font(fits ? Text::Heading : Text::SmallStrong));
         _title->setMaxLines(fits ? 1 : 2);
     }
-    const int title = std::min(_title->sizeHint().width(), room);
+    const int oneLine = _title->sizeHint().width();
+    const int title = oneLine <= room ? oneLine : std::min(int(oneLine * firstLineShare), room);
     const int wanted = _titleAlign == Qt::AlignLeft ? left + space::xs : (width() - title) / 2;
     _left->setGeometry(0, 0, left, height());
     _title->setGeometry(std::clamp(wanted, left, width() - right - title), 0, title, height());
