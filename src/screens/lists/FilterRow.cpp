@@ -1,9 +1,9 @@
 #include "screens/lists/FilterRow.h"
 
+#include "widgets/Context.h"
 #include "widgets/controls/DatePicker.h"
 #include "widgets/controls/FlowLayout.h"
 #include "widgets/controls/Label.h"
-#include "widgets/Context.h"
 
 namespace qv {
 namespace {
@@ -19,14 +19,17 @@ FilterRow::FilterRow(const QString& caption)
 {
     setLayout(new FlowLayout);
     layout()->setSpacing(injectContext().isPhone() ? space::xs : space::s);
-    add(captionLabel(caption));
+    // Without its closing blank: a phone has no pixel to spare beside two select boxes.
+    Label* label = add(captionLabel(caption));
+    label->setFixedWidth(label->fontMetrics().horizontalAdvance(caption.trimmed()) + 1);
 }
 
 DateRangeRow::DateRangeRow(const QString& startDate, const QString& endDate)
-    : FilterRow("From: "), start(new DatePicker("Start Date", startDate)), end(new DatePicker("End Date", endDate))
+    : FilterRow("From: "), start(new DatePicker("Start Date", startDate)),
+      end(new DatePicker("End Date", endDate))
 {
     add(start);
-    add(captionLabel(" to "))->setContentsMargins(0, 0, space::xs, 0);
+    add(captionLabel(" to "));
     add(end);
 }
 

@@ -102,7 +102,6 @@ void QVCalendarListView::_addContextLabel()
     if (!owner)
         return;
     auto* label = new Label({}, Text::BodyStrong);
-    label->setContentsMargins(margins(space::xs, 0));
     contentArea()->insertWidget(0, label);
     const auto fill = [label, caption = owner->caption](const ResponseOf<QueryResult>& found) {
         if (!found.error && found.data.numrows == 1)

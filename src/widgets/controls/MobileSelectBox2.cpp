@@ -12,7 +12,7 @@ namespace {
 
 constexpr int listPercent = 80;
 /// Everything in the box that is not the label: the margins, the arrow and the gap before it.
-constexpr Dp frameWidth{12 + 6 + 16 + 10};
+constexpr Dp frameWidth{12 + 5 + 16 + 8};
 constexpr Dp leastTextWidth{24};
 
 } // namespace
@@ -35,7 +35,7 @@ MobileSelectBox2::MobileSelectBox2(int selected, const QString& title, bool auto
 
     auto* row = new QHBoxLayout(this);
     row->setSizeConstraint(QLayout::SetNoConstraint);
-    row->setContentsMargins(space::m, 0, space::page, 0);
+    row->setContentsMargins(space::m, 0, space::s, 0);
     row->setSpacing(space::xs);
     row->addWidget(_label, 1);
     row->addWidget(new Picture("chevron_down", color::brand));
