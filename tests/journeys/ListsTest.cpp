@@ -1,16 +1,10 @@
-#include "driver/Journey.h"
+#include "driver/Picking.h"
 #include "screens/ScreenTable.h"
 #include "widgets/navigation/QVTabbedViewNavigator.h"
 #include "widgets/popups/PopupService.h"
 
 namespace qv {
 namespace {
-
-void chooseView(Journey& journey, const QString& shown, const QString& wanted)
-{
-    journey.tap(shown);
-    journey.tap(wanted);
-}
 
 void walkToPageTwoOfAnotherView(TestDevice device, const QString& shots)
 {
@@ -86,7 +80,7 @@ TEST(Lists, AFailedRequestLeavesNoLoadingScreenAndNoMisleadingRows)
     Journey journey;
     journey.signIn();
     journey.tap("Contacts tab");
-    chooseView(journey, "My Contacts", "All Contacts");
+    pick(journey, "My Contacts", "All Contacts");
     journey.query("UPDATE list_views SET config = 'not JSON' WHERE name IN ('All Contacts', 'Physicians')");
 
     journey.tap("Next page");
@@ -94,10 +88,10 @@ TEST(Lists, AFailedRequestLeavesNoLoadingScreenAndNoMisleadingRows)
     EXPECT_FALSE(journey.popups().activeOverlay());
     EXPECT_TRUE(journey.shows("1 of 2"));
 
-    chooseView(journey, "All Contacts", "Physicians");
+    pick(journey, "All Contacts", "Physicians");
     journey.tap("OK");
     EXPECT_FALSE(journey.shows("Hartman"));
-    chooseView(journey, "Physicians", "My Contacts");
+    pick(journey, "Physicians", "My Contacts");
     EXPECT_TRUE(journey.shows("Hartman"));
 }
 
@@ -106,7 +100,7 @@ TEST(Lists, ADownloadRefreshesTheRowsAndViewsInPlace)
     Journey journey;
     journey.signIn();
     journey.tap("Contacts tab");
-    chooseView(journey, "My Contacts", "All Contacts");
+    pick(journey, "My Contacts", "All Contacts");
     journey.tap("Next page");
 
     auto& service = journey.backend.service;
