@@ -76,8 +76,10 @@ void HardwareKeys::_search()
     if (!_context.App.signedIn() || covered || tabs.activeView()->kind == ScreenKind::Dashboard)
         return;
     tabs.selectTab(Tab::Home);
-    tabs.selectedNavigator().pushView(viewClassOf(ScreenId::Dashboard));
-    tabs.selectedNavigator().focusSearch();
+    tabs.activeView()->askToLeave([&tabs] {
+        tabs.selectedNavigator().pushView(viewClassOf(ScreenId::Dashboard));
+        tabs.selectedNavigator().focusSearch();
+    });
 }
 
 } // namespace qv

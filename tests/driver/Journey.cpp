@@ -129,9 +129,10 @@ void Journey::drag(QPoint from, QPoint travel)
 
 void Journey::type(const QString& text)
 {
-    for (const QChar character : text) {
-        const auto key = character == '\n' ? Qt::Key_Return : Qt::Key(character.toUpper().unicode());
-        QTest::sendKeyEvent(QTest::Click, _main->windowHandle(), key, QString(character), Qt::NoModifier);
+    for (const char32_t character : text.toUcs4()) {
+        const auto key = character == '\n' ? Qt::Key_Return : Qt::Key(QChar::toUpper(character));
+        QTest::sendKeyEvent(QTest::Click, _main->windowHandle(), key, QString::fromUcs4(&character, 1),
+                            Qt::NoModifier);
     }
     settle();
 }

@@ -22,6 +22,11 @@ void collect(QAccessibleInterface* element, QWidget* widget, QString named, QLis
     }
     if (element->role() == QAccessible::EditableText && !element->text(QAccessible::Value).isEmpty())
         sights.append({element->text(QAccessible::Value), element, widget});
+    if (QAccessibleTableInterface* table = element->tableInterface()) {
+        // With no screen reader running, a list never hears that the rows it once described are gone.
+        QAccessibleTableModelChangeEvent reset(widget, QAccessibleTableModelChangeEvent::ModelReset);
+        table->modelChange(&reset);
+    }
     for (int index = 0; index < element->childCount(); ++index) {
         if (QAccessibleInterface* child = element->child(index))
             collect(child, widget, named, sights);

@@ -26,6 +26,7 @@ public:
     void convertRelData(const QList<RelationEntry>& entries, Callback done);
 
     bool handleBackKey() override;
+    void askToLeave(const Action& leave) override;
 
 protected:
     // Building

@@ -46,9 +46,17 @@ bool QVRecordView::handleBackKey()
             popups.hideOverlay();
         return true;
     }
-    if (_changed && !popups.activeAlert())
+    if (_changed)
         _backButtonClick();
     return _changed;
+}
+
+void QVRecordView::askToLeave(const Action& leave)
+{
+    if (_changed)
+        _confirmLeave(leave);
+    else
+        leave();
 }
 
 void QVRecordView::_confirmLeave(Action leave)

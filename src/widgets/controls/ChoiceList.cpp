@@ -14,6 +14,7 @@ namespace qv {
 namespace {
 
 constexpr Dp pictureWidth{26};
+constexpr Dp sideInset = space::l; // In line with the title and buttons of a box.
 constexpr Dp preferredWidth{280};
 constexpr int labelFlags = int(Qt::AlignVCenter) | Qt::TextWordWrap;
 /// No screen shows more rows than this at once, so the rest need not be measured for a size hint.
@@ -50,15 +51,15 @@ public:
         const QRect row = option.rect;
         painter->save();
         if (index.row() > 0)
-            painter->fillRect(row.left() + space::m, row.top(), row.width() - 2 * space::m, metric::hairline,
-                              color::hairline);
+            painter->fillRect(row.left() + sideInset, row.top(), row.width() - 2 * sideInset,
+                              metric::hairline, color::hairline);
         if (focused || index.row() == _list._pressedRow)
             paintRounded(*painter, row, metric::controlRadius, color::pressed);
         painter->setPen(chosen ? color::brand : color::ink);
         painter->drawText(_labelArea(choice, row), labelFlags, choice.label);
         if (!choice.icon.isEmpty())
-            paintCentered(*painter, _pictureArea(row, row.left() + space::m), Art::pixmap(choice.icon));
-        paintCentered(*painter, _pictureArea(row, row.right() - space::m - pictureWidth),
+            paintCentered(*painter, _pictureArea(row, row.left() + sideInset), Art::pixmap(choice.icon));
+        paintCentered(*painter, _pictureArea(row, row.right() - sideInset - pictureWidth),
                       _mark(choice, chosen));
         painter->restore();
     }
@@ -74,14 +75,16 @@ private:
         const int picture = pictureWidth + space::m;
         const bool hasIcon = !choice.icon.isEmpty();
         const bool hasMark = hasIcon || _list._marks != Marks::None;
-        return row.adjusted(space::m + (hasIcon ? picture : 0), 0,
-                            -space::m - (hasMark ? int(pictureWidth) : 0), 0);
+        return row.adjusted(sideInset + (hasIcon ? picture : 0), 0,
+                            -sideInset - (hasMark ? int(pictureWidth) : 0), 0);
     }
 
     QPixmap _mark(const Choice& choice, bool chosen) const
     {
         if (_list._marks == Marks::Multiple)
             return Art::pixmap(chosen ? "checkbox_on" : "checkbox_off");
+        if (_list._marks == Marks::Radio)
+            return Art::pixmap(chosen ? "radio_on" : "radio_off");
         if (chosen)
             return Art::pixmap("icon_check");
         return choice.icon.isEmpty() ? QPixmap() : Art::pixmap("decorator");
@@ -122,7 +125,7 @@ void ChoiceList::setChosen(int row, bool chosen)
 {
     if (!item(row) || _marks == Marks::None)
         return;
-    if (chosen && _marks == Marks::Single) {
+    if (chosen && _marks != Marks::Multiple) {
         for (const int other : chosenRows())
             item(other)->setCheckState(Qt::Unchecked);
     }
@@ -215,7 +218,7 @@ void ChoiceList::keyPressEvent(QKeyEvent* event)
 
 void ChoiceList::_tap(int row)
 {
-    setChosen(row, _marks == Marks::Single || item(row)->checkState() != Qt::Checked);
+    setChosen(row, _marks != Marks::Multiple || item(row)->checkState() != Qt::Checked);
     emit tapped(row);
 }
 

@@ -14,6 +14,7 @@ public:
     enum class Marks {
         None,     ///< A list of actions.
         Single,   ///< A tap moves the tick to its row.
+        Radio,    ///< The same with a ring in every row, for a choice that a button then confirms.
         Multiple, ///< A tap toggles its row's check box.
     };
 

@@ -30,8 +30,9 @@ void reveal(const QWidget* header, const QWidget* area)
         return;
     // The header is in place already; the area's height may not have reached its geometry yet.
     const int top = header->mapTo(scroller->widget(), QPoint()).y() - space::page;
-    const int areaHeight =
+    const int wanted =
         area->hasHeightForWidth() ? area->heightForWidth(header->width()) : area->sizeHint().height();
+    const int areaHeight = std::clamp(wanted, area->minimumHeight(), area->maximumHeight());
     const int bottom = top + header->height() + areaHeight + 3 * space::page;
     const int justEnough = bottom - scroller->viewport()->height();
     if (justEnough > scroller->scrollPosition())

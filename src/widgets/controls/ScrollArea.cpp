@@ -99,8 +99,14 @@ int ScrollArea::heightForWidth(int width) const
 
 bool ScrollArea::event(QEvent* event)
 {
-    if (event->type() == QEvent::LayoutRequest)
+    if (event->type() == QEvent::LayoutRequest) {
+        // The size hint of wrapping content holds for another width, and would leave blank room to scroll
+        // into.
+        if (_direction == Qt::Vertical)
+            widget()->setSizePolicy(QSizePolicy::Ignored,
+                                    hasHeightForWidth() ? QSizePolicy::Ignored : QSizePolicy::Minimum);
         updateGeometry();
+    }
     return QScrollArea::event(event);
 }
 

@@ -7,7 +7,7 @@ namespace qv {
 
 void QVFormItemRadio::_build(QVOverlayBox& editor)
 {
-    _list = editor.addElement(new ChoiceList(ChoiceList::Marks::Single));
+    _list = editor.addElement(new ChoiceList(ChoiceList::Marks::Radio));
     _list->setChoices(choicesOf(_definition.options));
     _list->setChosen(int(_definition.options.indexOf(value())));
 }

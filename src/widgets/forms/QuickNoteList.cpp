@@ -15,7 +15,7 @@ void showQuickNotes(StandardModel& model, std::function<void(const QString& note
     QVOverlayBox* box = popups.showEditor("Insert Quick Note");
     box->closeOnBackKey = false; // On a record screen the key would take the editor beneath with it.
     auto* busy = box->addElement(new BusyIndicator);
-    auto* list = box->addElement(new ChoiceList(ChoiceList::Marks::Single));
+    auto* list = box->addElement(new ChoiceList(ChoiceList::Marks::Radio));
 
     box->addButton("Insert Note", Button::Look::Primary, [&popups, box, list, insert = std::move(insert)] {
         const QString note = list->choices().value(list->chosenRows().value(0, -1)).label;

@@ -18,7 +18,7 @@ namespace qv {
 
 RelSearch::RelSearch(const QString& obj, bool multiSelect)
     : _context(injectContext()), _obj(obj), _term(new SimpleTextInput("Search")),
-      _list(new ChoiceList(multiSelect ? ChoiceList::Marks::Multiple : ChoiceList::Marks::Single)),
+      _list(new ChoiceList(multiSelect ? ChoiceList::Marks::Multiple : ChoiceList::Marks::Radio)),
       _results(new Label({}, Text::Small, color::muted)),
       _searchMore(new TextButton("Continue search on server")), _searching(new BusyIndicator("Searching..."))
 {
@@ -69,7 +69,7 @@ void RelSearch::_layOut()
     column->addLayout(top);
     column->addWidget(_list);
     column->addLayout(bottom);
-    column->addStretch();
+    column->addStretch(1);
 }
 
 void RelSearch::_searchDevice()

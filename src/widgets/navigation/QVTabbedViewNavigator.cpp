@@ -101,7 +101,7 @@ void QVTabbedViewNavigator::_tabTapped(Tab tab)
     if (tab != selectedTab())
         selectTab(tab);
     else if (tab != Tab::Home) // The first screen there is the sign-in screen.
-        selectedNavigator().popToFirstView();
+        activeView()->askToLeave([this] { selectedNavigator().popToFirstView(); });
 }
 
 void QVTabbedViewNavigator::_updateTabBar()

@@ -66,6 +66,9 @@ public:
     /// True when the key has been dealt with; otherwise the tab goes back to the previous screen.
     virtual bool handleBackKey() { return false; }
     virtual void handleMenuKey() {}
+    /// Something outside is about to release the screen: runs `leave`, unless the user would rather keep
+    /// edits.
+    virtual void askToLeave(const Action& leave) { leave(); }
     /// Data that the screen may show have changed.
     virtual void refreshPage() {}
 
