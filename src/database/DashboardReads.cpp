@@ -38,11 +38,26 @@ void DashboardReads::getTodaysEventCount(CallbackOf<qint64> done) const
 
 void DashboardReads::getRecentReferralsCount(CallbackOf<qint64> done) const
 {
-    _count({"SELECT COUNT(*) FROM referrals WHERE status = 1 AND users_id = ? AND date(CASE referral_status "
-            "WHEN 'Admit' THEN soc_date WHEN 'Non-Admit' THEN reject_date ELSE date_entered END) BETWEEN ? "
-            "AND ?",
-            {_identity.profile.id(), pdate(dbDate, now() - referralWindowSeconds), pdate(dbDate)}},
+    _count("SELECT COUNT(*) FROM referrals r WHERE " + _referralsSince(now() - referralWindowSeconds),
            std::move(done));
+}
+
+void DashboardReads::getRecentReferrals(int hours, CallbackOf<QueryResult> done) const
+{
+    _db.aquery(
+        "SELECT r.id id, c.id contacts_id, r.referral_status referral_status, CASE WHEN c.id IS NULL "
+        "THEN '(Unassigned)' ELSE IFNULL(c.first_name, '') || ' ' || IFNULL(c.last_name, '') END contact "
+        "FROM referrals r LEFT JOIN contacts c ON c.id = r.contacts_id WHERE "
+            + _referralsSince(strtotime(QString("-%1 hours").arg(hours))) + " ORDER BY r.id",
+        std::move(done), "QVRecentReferralsView");
+}
+
+/// A referral counts on the day of its admission or rejection, and until then on the day it was entered.
+Sql DashboardReads::_referralsSince(double time) const
+{
+    return {"r.status = 1 AND r.users_id = ? AND date(CASE r.referral_status WHEN 'Admit' THEN r.soc_date "
+            "WHEN 'Non-Admit' THEN r.reject_date ELSE r.date_entered END) BETWEEN ? AND ?",
+            {_identity.profile.id(), pdate(dbDate, time), pdate(dbDate)}};
 }
 
 void DashboardReads::getMTDExpenses(CallbackOf<QueryResult> done) const

@@ -20,6 +20,9 @@ public:
     void getTodaysEventCount(CallbackOf<qint64> done) const;
     /// The user's live referrals from the day of 48 hours ago to today.
     void getRecentReferralsCount(CallbackOf<qint64> done) const;
+    /// The same referrals from the day of `hours` before last midnight on: `id`, `contacts_id`, `contact`,
+    /// `referral_status`.
+    void getRecentReferrals(int hours, CallbackOf<QueryResult> done) const;
     /// This month's live expenses of all owners, newest first: `id`, `users_id`, `user`, `date_of_expense`,
     /// `amount`, `category`, `business_purpose`.
     void getMTDExpenses(CallbackOf<QueryResult> done) const;
@@ -29,6 +32,7 @@ public:
 
 private:
     void _countOwnOrShared(const QString& table, CallbackOf<qint64> done) const;
+    Sql _referralsSince(double time) const;
     void _count(const Sql& sql, CallbackOf<qint64> done) const;
 
     Dbhandler& _db;

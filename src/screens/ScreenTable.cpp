@@ -1,6 +1,8 @@
 #include "screens/ScreenTable.h"
 
-#include "screens/QVView.h"
+#include "screens/QVBookmarksView.h"
+#include "screens/QVRecentReferralsView.h"
+#include "screens/QVSearchResultsView.h"
 #include "screens/SearchView.h"
 #include "screens/SettingsView.h"
 #include "screens/lists/QVCalendarListView.h"
@@ -27,9 +29,9 @@ ViewClass viewClassOf(ScreenId screen)
     case ScreenId::Contacts: return viewClassOf<ContactsView>();
     case ScreenId::Settings: return viewClassOf<SettingsView>();
     case ScreenId::Expenses: return viewClassOf<ExpensesView>();
-    case ScreenId::ReferralAlerts: return viewClassOf<QVView>(ScreenKind::Referrals);
-    case ScreenId::SearchResults: return viewClassOf<QVView>(ScreenKind::SearchResults);
-    case ScreenId::Bookmarks: return viewClassOf<QVView>(ScreenKind::Bookmarks);
+    case ScreenId::ReferralAlerts: return viewClassOf<QVRecentReferralsView>();
+    case ScreenId::SearchResults: return viewClassOf<QVSearchResultsView>();
+    case ScreenId::Bookmarks: return viewClassOf<QVBookmarksView>();
     }
     Q_UNREACHABLE();
 }
