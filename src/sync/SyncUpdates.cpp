@@ -50,6 +50,11 @@ void SyncUpdates::_processSingleCommit(const CommitBatch& batch)
         return _runCommitSyncStep();
     }
 
+    // Should the connection be back unnoticed, a call without a token would get the user signed out.
+    if (_context.api.authLevel != AuthLevel::Online)
+        return abort(Responses::error(QString(connectionFailureMark) + "Signed in offline."),
+                     "SyncBase::run");
+
     _countIterations(batch);
     const Callback failed = [this, batch](const Response& failure) { _commitFailed(batch, failure); };
     _context.api.run("commit", _context.withInstall(Value::record({{"data", batch.payload}})),

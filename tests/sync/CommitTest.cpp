@@ -102,8 +102,9 @@ TEST_F(Commit, ConflictsAreCountedAndTheServersValueComesBack)
     service.update("events", 5001, {{"subject", "Theirs"}});
     service.stallReply("commit", {.after = 1});
     commit();
-    client.restart();
+    client.quit();
     service.release();
+    client.launch();
     client.signIn();
     EXPECT_THAT(popups.lastAlert(), Says("2 conflicts detected. Your changes will not be accepted until the "
                                          "conflicts are resolved"));

@@ -76,6 +76,21 @@ TEST_F(Runs, ALostConnectionIsReportedAtMostOnceInFiveMinutes)
     EXPECT_THAT(popups.lastAlert(), Says("later. *NOTE: You currently have uncommitted changes."));
 }
 
+TEST_F(Runs, ACommitAfterAnOfflineSignInWaitsForAToken)
+{
+    client.signOut();
+    client.goOffline();
+    client.signIn();
+    client.setConnected(true);
+    insert("contacts", {{"last_name", "Unsent"}});
+    commit();
+    EXPECT_TRUE(client.app().signedIn());
+    EXPECT_THAT(popups.lastAlert(), Says("You currently have uncommitted changes."));
+
+    client.goOnline();
+    EXPECT_EQ(logged(), 0);
+}
+
 TEST_F(Runs, AnAbortClosesOnlyItsOwnLoadingScreen)
 {
     service.failWith("getUserData", "Broken");
