@@ -126,7 +126,7 @@ void SearchView::resizeEvent(QResizeEvent* event)
 
 void SearchView::_arrange()
 {
-    const bool wide = width() >= twoColumnWidth;
+    const bool wide = width() >= twoColumnWidth && width() > context.window.height();
     _panels->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     for (int index = 0; index < _panels->count(); ++index)
         _panels->setStretch(index, wide ? 1 : 0);

@@ -36,6 +36,7 @@ TEST_P(LookTest, NoTextIsCutOff)
     journey.app().setRecentItem("events", 1);
     journey.app().setRecentItem("contact_accounts", 1);
     journey.app().setRecentItem("contacts", 1);
+    journey.core().identity.profile.set("last_sync_date", "2024-12-28 10:40:00");
     journey.tap("Settings tab");
     journey.popups().notify("Sync started.");
     look("settings");

@@ -62,6 +62,20 @@ TEST_F(SettingsTest, LoggingOutWaitsForAnEditThatIsHeldUpByACommit)
     EXPECT_EQ(journey.tabs().activeView()->kind, ScreenKind::Login);
 }
 
+TEST_F(SettingsTest, APinIsAnnouncedOnlyWhenItWasSaved)
+{
+    journey.tap("Setup/Change Pin Code");
+    journey.tap("Cancel");
+    EXPECT_FALSE(journey.shows("Pin code saved."));
+
+    journey.tap("Setup/Change Pin Code");
+    for (int entry = 0; entry < 2; ++entry) {
+        journey.fill("Pin code", "4821");
+        journey.tap("Save");
+    }
+    EXPECT_TRUE(journey.shows("Pin code saved."));
+}
+
 TEST_F(SettingsTest, BackLeadsToTheDashboard)
 {
     journey.tap("BACK");

@@ -115,6 +115,28 @@ TEST_F(NavigationTest, TheSearchKeyOpensADashboardOnlyWhenOneIsNeededAndNothingI
     EXPECT_EQ(active().kind, ScreenKind::Login);
 }
 
+TEST_F(NavigationTest, NeitherTheTabBarNorTheSearchKeyDropsAnUnsavedEditUnasked)
+{
+    for (const char* tab : {"Home tab", "Contacts tab"}) {
+        journey.tap(tab);
+        injectContext().controllers.dispatchRecordView("contacts", 1);
+        journey.tap("Hartman");
+        journey.type("Unsaved");
+        journey.tap("Save");
+    }
+    journey.tap("Contacts tab");
+    journey.tap("Cancel");
+    EXPECT_EQ(active().kind, ScreenKind::Record);
+    journey.tap("Contacts tab");
+    journey.tap("OK");
+    EXPECT_EQ(active().kind, ScreenKind::List);
+
+    journey.press(Qt::Key_Search);
+    journey.tap("Cancel");
+    EXPECT_EQ(active().kind, ScreenKind::Record);
+    EXPECT_TRUE(journey.showsPart("Unsaved"));
+}
+
 TEST_F(NavigationTest, ASearchIsPushedButReplacesResultsAndBookmarks)
 {
     journey.fill("Search Term", "O'Neil\n");

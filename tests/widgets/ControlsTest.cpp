@@ -4,6 +4,7 @@
 #include "widgets/controls/IconRow.h"
 #include "widgets/controls/Label.h"
 #include "widgets/controls/ScrollArea.h"
+#include "widgets/controls/SimpleTextInput.h"
 #include "widgets/navigation/QVTabbedViewNavigator.h"
 
 #include <QScrollBar>
@@ -66,6 +67,15 @@ TEST_F(ScrollingTest, ScrollingToAPositionCountsContentAddedJustBefore)
     page->vscrollTo(beyond);
     journey.settle();
     EXPECT_EQ(page->scrollPosition(), beyond);
+}
+
+TEST_F(ScrollingTest, TheInputBeingTypedInStaysInViewWhenTheWindowShrinks)
+{
+    auto* input = new SimpleTextInput("Last");
+    page->column()->addWidget(input);
+    journey.tap("Last");
+    journey.resize({480, 400});
+    EXPECT_FALSE(input->visibleRegion().isEmpty());
 }
 
 TEST(LabelTest, TakesMarkupForTextAndWrapsOrElidesWhatIsTooLong)

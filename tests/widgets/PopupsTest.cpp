@@ -97,6 +97,15 @@ TEST_F(PopupsTest, AQuestionAnswersOnceHoweverFastItIsTapped)
     EXPECT_THAT(happened, ElementsAre("yes"));
 }
 
+TEST_F(PopupsTest, ADoubleTapDoesNotAnswerTheQuestionBeneathAsWell)
+{
+    popups.confirm("Delete everything?", {}, noteAnswer());
+    popups.confirm("Keep the note?", {}, noteAnswer());
+    QTest::mouseDClick(journey.window().windowHandle(), Qt::LeftButton, {}, journey.positionOf("OK"));
+    EXPECT_TRUE(journey.shows("Delete everything?"));
+    EXPECT_THAT(happened, ElementsAre("yes"));
+}
+
 TEST_F(PopupsTest, BackClosesAnAlertButNeitherAQuestionNorALoadingScreen)
 {
     popups.showEditor("Editor");

@@ -43,7 +43,7 @@ bool DragScrolling::eventFilter(QObject*, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress: return _press(*static_cast<QMouseEvent*>(event));
-    case QEvent::MouseButtonDblClick: return _pressWithheld;
+    case QEvent::MouseButtonDblClick: return _pressWithheld || _targetChanged;
     case QEvent::MouseMove: return _move(*static_cast<QMouseEvent*>(event));
     case QEvent::MouseButtonRelease: return _release(*static_cast<QMouseEvent*>(event));
     default: return false;
@@ -54,7 +54,9 @@ bool DragScrolling::_press(const QMouseEvent& event)
 {
     if (event.button() != Qt::LeftButton)
         return false;
-    _candidates = kineticAreasAround(_window->childAt(event.position().toPoint()));
+    QWidget* target = _window->childAt(event.position().toPoint());
+    _targetChanged = std::exchange(_target, target) != target;
+    _candidates = kineticAreasAround(target);
     _dragged = nullptr;
     _start = event.position();
     _startTime = event.timestamp();

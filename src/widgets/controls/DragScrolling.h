@@ -13,7 +13,8 @@ namespace qv {
 
 /// Tells drags from taps for a whole window. A press reaches its widget at once, so it lights up without
 /// delay; when the finger then travels, that press is cancelled and the nearest kinetic area that can move
-/// in that direction takes over. A touch that catches a flick only stops it.
+/// in that direction takes over. A touch that catches a flick only stops it, and the second half of a double
+/// tap does not fall on what the first half has uncovered.
 class DragScrolling : public QObject {
 public:
     /// Lives as long as `window`, which must have its native handle.
@@ -35,6 +36,8 @@ private:
     QPointF _start;
     quint64 _startTime = 0;
     bool _pressWithheld = false;
+    QPointer<QWidget> _target;
+    bool _targetChanged = false;
 };
 
 } // namespace qv

@@ -110,4 +110,13 @@ bool ScrollArea::event(QEvent* event)
     return QScrollArea::event(event);
 }
 
+/// The soft keyboard shrinks the window; the input being typed in must stay in view.
+void ScrollArea::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    QWidget* focused = window()->focusWidget();
+    if (focused && focused->testAttribute(Qt::WA_InputMethodEnabled) && widget()->isAncestorOf(focused))
+        ensureWidgetVisible(focused, 0, space::l);
+}
+
 } // namespace qv

@@ -1,6 +1,7 @@
 #include "widgets/dashboard/ItemRenderers.h"
 
 #include "app/session/RecentItem.h"
+#include "widgets/Context.h"
 #include "widgets/controls/Label.h"
 
 namespace qv {
@@ -45,7 +46,8 @@ RecentItemRenderer::RecentItemRenderer(const RecentItem& item, const QString& un
 }
 
 SettingsItemRenderer::SettingsItemRenderer(const QString& label, Leads leads)
-    : IconRow(label, {}, leads), _value(new ElidedLabel({}, Text::Small, color::muted))
+    : IconRow(label, {}, leads),
+      _value(new ElidedLabel({}, injectContext().isPhone() ? Text::Caption : Text::Small, color::muted))
 {
     if (leads == Leads::Somewhere)
         this->label()->setColor(color::brand);

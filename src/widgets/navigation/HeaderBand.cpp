@@ -92,7 +92,8 @@ void HeaderBand::setSearchVisible(bool visible)
 void HeaderBand::resizeTop(bool isPhone)
 {
     const bool oneLine = width() >= metric::wideWindow;
-    _logo->setArt(isPhone ? "qv_icon_mobile_<dpi>" : "qv_logo_mobile_<dpi>_header");
+    // On a phone the whole logo has room only while it has the band to itself.
+    _logo->setArt(isPhone && !_cgroup->isHidden() ? "qv_icon_mobile_<dpi>" : "qv_logo_mobile_<dpi>_header");
     _grid->setContentsMargins(margins(isPhone ? space::page : space::l, isPhone ? phoneEdge : space::m));
     _grid->setColumnStretch(0, oneLine && !isPhone ? 1 : 0);
     _grid->setColumnStretch(1, oneLine ? 2 : 0);

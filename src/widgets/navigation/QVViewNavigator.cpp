@@ -113,6 +113,7 @@ void QVViewNavigator::_dressFor(const Screen& view)
 {
     view.actionContentVisible ? showUsername() : hideUsername();
     view.searchVisible ? showSearch() : hideSearch();
+    _band->resizeTop(injectContext().isPhone());
 }
 
 void QVViewNavigator::setConnectionStatus()
