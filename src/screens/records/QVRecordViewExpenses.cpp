@@ -24,9 +24,9 @@ constexpr const char* tripFields[] = {"start", "end", "miles"};
 QString approvalText(const Value& expense)
 {
     const QString approved = expense["approved"].text();
-    const QDateTime decided = toDateTime(strtotime(expense["approved_on"].text()));
-    const QString decision =
-        "Approved by " + expense["approved_by_value"].text() + " on " + pdate("n/j/Y", decided);
+    QString decision = "Approved by " + expense["approved_by_value"].text();
+    if (const QString decided = expense["approved_on"].text(); !decided.isEmpty())
+        decision += " on " + pdate("n/j/Y", strtotime(decided));
     if (approved == u"No")
         return "Not " + decision + ". Reason: " + expense["reason_not_approved"].text();
     return approved == u"Yes" ? decision : approved;
