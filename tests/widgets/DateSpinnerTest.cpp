@@ -29,7 +29,7 @@ TEST(DateSpinner, AFlickRunsOnAndRestsOnARowWithinTheYearsOffered)
     const int row = SpinnerWheel::rowHeight();
 
     journey.drag(journey.positionOf("Minute"), {0, -row * 3 / 2});
-    EXPECT_GE(spinner->time().minute(), 2);
+    EXPECT_GT(spinner->time().minute(), 2) << "further than the finger went";
     EXPECT_EQ(spinner->findChild<SpinnerWheel*>("Minute")->verticalScrollBar()->value() % row, 0);
 
     journey.drag(journey.positionOf("Year"), {0, -row * 4});

@@ -6,6 +6,15 @@
 
 namespace qv {
 
+QVFormItemChecks::QVFormItemChecks(const QString& obj, const QString& field, const Value& data)
+    : QVFormItem(obj, field, data)
+{
+    // Reads as it would after an edit, unless it holds more than the options account for.
+    const QStringList ticked = chosenOptions(_value.text(), _definition.options);
+    if (ticked.join(',') == _value.text())
+        _value = ticked.join(", ");
+}
+
 void QVFormItemChecks::_build(QVOverlayBox& editor)
 {
     const QStringList& options = _definition.options;

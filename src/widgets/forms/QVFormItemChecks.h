@@ -9,7 +9,7 @@ class ChoiceList;
 /// Any number of the field's options, stored with commas between them.
 class QVFormItemChecks : public QVFormItem {
 public:
-    using QVFormItem::QVFormItem;
+    QVFormItemChecks(const QString& obj, const QString& field, const Value& data = {});
 
 protected:
     void _build(QVOverlayBox& editor) override;
