@@ -75,7 +75,11 @@ struct EventsListJourney : testing::Test {
         journey.tap("Calendar tab");
     }
 
-    bool firstIsTicked() { const auto* box = qobject_cast<QAbstractButton*>(journey.find("Complete")); return box && box->isChecked(); }
+    bool firstIsTicked()
+    {
+        const auto* box = qobject_cast<QAbstractButton*>(journey.find("Complete"));
+        return box && box->isChecked();
+    }
 
     void writeNotes(const QString& text)
     {
