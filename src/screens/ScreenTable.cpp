@@ -9,6 +9,7 @@
 #include "screens/lists/QVExpensesListView.h"
 #include "screens/lists/QVListView.h"
 #include "screens/records/QVRecordViewAccounts.h"
+#include "screens/records/QVRecordViewCalendar.h"
 #include "screens/records/QVRecordViewContacts.h"
 #include "screens/records/QVRecordViewExpenses.h"
 #include "screens/records/QVRecordViewMileage.h"
@@ -41,6 +42,7 @@ ViewClass getViewClassByObject(const QString& obj)
     static const QHash<QString, ViewClass> recordScreens = {
         {"contact_accounts", viewClassOf<QVRecordViewAccounts>()},
         {"contacts", viewClassOf<QVRecordViewContacts>()},
+        {"events", viewClassOf<QVRecordViewCalendar>()},
         {"expenses", viewClassOf<QVRecordViewExpenses>()},
         {"mileage", viewClassOf<QVRecordViewMileage>()},
         {"referrals", viewClassOf<QVRecordViewReferrals>()},

@@ -1,0 +1,353 @@
+#include "screens/records/QVRecordViewCalendar.h"
+
+#include "app/QVApp.h"
+#include "calendar/QVEvents.h"
+#include "database/Dbhandler.h"
+#include "models/CalendarModel.h"
+#include "models/MainDm.h"
+#include "screens/records/EventGroups.h"
+#include "support/Dates.h"
+#include "support/Guard.h"
+#include "support/Identity.h"
+#include "support/Values.h"
+#include "sync/QVSync.h"
+#include "widgets/controls/Button.h"
+#include "widgets/forms/AttendeeList.h"
+#include "widgets/forms/FormGroupArea.h"
+#include "widgets/forms/QVFormItemAddress.h"
+#include "widgets/forms/QVFormItemNoLabel.h"
+#include "widgets/navigation/QVViewNavigator.h"
+#include "widgets/popups/PopupService.h"
+
+namespace qv {
+namespace {
+
+constexpr auto addressOfferDelay = std::chrono::milliseconds(800);
+constexpr char shownTime[] = "n/j/Y g:i A";
+constexpr const char* addressParts[] = {"address_1", "address_2", "city", "state", "zip"};
+
+double timeOf(const QVFormItem* item)
+{
+    return strtotime(item->dbvalue().text());
+}
+
+} // namespace
+
+QVRecordViewCalendar::QVRecordViewCalendar()
+    : QVRecordViewAttendees({"contacts", "users"}, eventGroups::attendees), _addressOffer(context.clock)
+{
+    obj = "events";
+}
+
+bool QVRecordViewCalendar::canEdit() const
+{
+    if (_recordId() && data["users_id"].integer() != context.identity.profile.id())
+        return false;
+    return QVRecordViewAttendees::canEdit();
+}
+
+bool QVRecordViewCalendar::_isDuplicate() const
+{
+    return _recordId() == 0 && isId(data["duplicateId"]);
+}
+
+bool QVRecordViewCalendar::_isFreshEvent() const
+{
+    return _recordId() == 0 && !_isDuplicate();
+}
+
+void QVRecordViewCalendar::_buildInitialView()
+{
+    if (_isDuplicate() && !data["_copied"].flag())
+        _loadDuplicateSource();
+    else
+        QVRecordViewAttendees::_buildInitialView();
+}
+
+void QVRecordViewCalendar::_buildView()
+{
+    const Value length = context.identity.profile.userRegistry("events")["appLength"];
+    _eventLength = toId(length) > 0 ? int(toId(length)) : 3600;
+    QVRecordViewAttendees::_buildView();
+}
+
+QStringList QVRecordViewCalendar::_getGroups() const
+{
+    QStringList names = {eventGroups::core, eventGroups::purpose, eventGroups::notes};
+    if (_recordId() && data["hasPreviousSteps"].flag()
+        && data["users_id"].integer() == context.identity.profile.id())
+        names.append(eventGroups::previousNotes);
+    names << eventGroups::address << eventGroups::attendees;
+    return names;
+}
+
+void QVRecordViewCalendar::_buildGroupAreas(const QStringList& names)
+{
+    _addDuplicateAndExpenseButtons();
+    QVRecordViewAttendees::_buildGroupAreas(names);
+    _toggleGroupDisplay(getGroupNumByName(eventGroups::purpose), false);
+}
+
+QString QVRecordViewCalendar::_groupOf(const FieldDefinition& definition) const
+{
+    if (definition.name == u"notes")
+        return eventGroups::purpose;
+    if (definition.name == u"next_action_step")
+        return eventGroups::notes;
+    // A field that the definitions keep out of every group stays out of sight here too.
+    if (definition.group.isEmpty() || definition.group == u"Record Details")
+        return definition.group;
+    return eventGroups::core;
+}
+
+void QVRecordViewCalendar::_renderGroupField(int groupNum, const QString& field, bool disabled)
+{
+    if (field == u"notes" || field == u"next_action_step")
+        _addItem(groupNum, new QVFormItemNoLabel(obj, field, data), disabled);
+    else
+        QVRecordViewAttendees::_renderGroupField(groupNum, field, disabled);
+}
+
+void QVRecordViewCalendar::_expandGroupArea(int groupNum)
+{
+    const QString& name = _groups[groupNum].name;
+    if (name == eventGroups::previousNotes)
+        _expandPreviousSteps(groupNum);
+    else if (name == eventGroups::address)
+        _expandAddress(groupNum);
+    else
+        QVRecordViewAttendees::_expandGroupArea(groupNum);
+    if (name == eventGroups::core && _isFreshEvent())
+        _afterCoreGroup();
+}
+
+void QVRecordViewCalendar::_expandAddress(int groupNum)
+{
+    _addItem(groupNum, new QVFormItemAddress(obj, "address", data), !canEdit());
+}
+
+void QVRecordViewCalendar::_afterCoreGroup()
+{
+    setEndTime();
+    const LocalId account = toId(data["contact_accounts_id"]);
+    if (!account)
+        return;
+    _getRelatedContactsCount();
+    _addressOffer.startOnce(addressOfferDelay, [this, account] { _promptChooseAccountAddress(account); });
+}
+
+void QVRecordViewCalendar::_expandAttendees(int groupNum)
+{
+    QVRecordViewAttendees::_expandAttendees(groupNum);
+    connect(_attendeeGroup, &AttendeeList::edited, this, [this](bool grew) {
+        if (!grew) // A row has gone, or been replaced.
+            _getRelatedContactsCount();
+    });
+    if (!canEdit())
+        return;
+    _inviteRelatedContactsBtn = new Button("Invite Related Contacts", Button::Look::Tinted);
+    _inviteRelatedContactsBtn->setObjectName("inviteRelatedContacts");
+    _inviteRelatedContactsBtn->hide();
+    connect(_inviteRelatedContactsBtn, &Button::clicked, this, &QVRecordViewCalendar::_inviteRelatedContacts);
+    _attendeeGroup->addButton(_inviteRelatedContactsBtn);
+    if (_chosenAccount())
+        _getRelatedContactsCount();
+}
+
+QList<Attendee> QVRecordViewCalendar::_initialAttendees() const
+{
+    QList<Attendee> attendees = QVRecordViewAttendees::_initialAttendees();
+    const LocalId contact = toId(data["contacts_id"]);
+    const bool listed = std::ranges::any_of(
+        attendees, [contact](const Attendee& one) { return one.type == u"contacts" && one.id == contact; });
+    if (_recordId() == 0 && contact && !listed)
+        attendees.append({"contacts", contact});
+    return attendees;
+}
+
+void QVRecordViewCalendar::_fieldChanged(const ViewEvent& event)
+{
+    QVRecordViewAttendees::_fieldChanged(event);
+    if (event.field == u"category") {
+        const QString category = _item("category")->dbvalue().text();
+        QVFormItem* subject = _item("subject");
+        if (_isFreshEvent() && subject && subject->value() == _lastCategory)
+            subject->setValue(category);
+        _lastCategory = category;
+    } else if (event.field == u"start") {
+        setEndTime();
+    } else if (event.field == u"end") {
+        validateEventRange();
+    } else if (event.field == u"contact_accounts_id") {
+        if (_inviteRelatedContactsBtn) {
+            _inviteRelatedContactsBtn->hide();
+            _getRelatedContactsCount();
+        }
+        if (const LocalId account = _chosenAccount())
+            _promptChooseAccountAddress(account);
+    }
+}
+
+void QVRecordViewCalendar::setEndTime()
+{
+    QVFormItem* start = _item("start");
+    QVFormItem* end = _item("end");
+    if (start && end && !start->value().isEmpty())
+        end->setValue(pdate(shownTime, timeOf(start) + _eventLength));
+}
+
+void QVRecordViewCalendar::validateEventRange()
+{
+    QVFormItem* start = _item("start");
+    const QVFormItem* end = _item("end");
+    if (start && end && timeOf(end) < timeOf(start))
+        start->setValue(end->value());
+}
+
+LocalId QVRecordViewCalendar::_chosenAccount() const
+{
+    const QVFormItem* account = _item("contact_accounts_id");
+    return account ? toId(account->dbvalue()) : toId(data["contact_accounts_id"]);
+}
+
+/// The account's live contacts and those of the accounts below it, less the contacts on the form already.
+Sql QVRecordViewCalendar::_getRelatedContactsQuery(LocalId account, bool count) const
+{
+    Value::Items attending;
+    if (_attendeeGroup) {
+        for (const Attendee& attendee : _attendeeGroup->attendees()) {
+            if (attendee.type == u"contacts" && attendee.id != 0 && !attendee.label.isEmpty())
+                attending.push_back(attendee.id);
+        }
+    }
+    Sql query = count ? Sql("SELECT COUNT(DISTINCT c.id) rcount FROM contacts c ")
+                      : Sql("SELECT c.id, IFNULL(c.first_name, '') || ' ' || IFNULL(c.last_name, '') label "
+                            "FROM contacts c ");
+    query += Sql("WHERE c.status = 1 AND (c.contact_accounts_id = ? OR c.contact_accounts_id IN "
+                 "(SELECT contact_accounts_id FROM contact_accounts_parents WHERE parents_id = ?))",
+                 {account, account});
+    if (!attending.empty())
+        query += Sql(" AND c.id NOT IN (%)").with({Sql::values(attending)});
+    if (!count)
+        query += " GROUP BY c.id ORDER BY c.last_name, c.first_name";
+    return query;
+}
+
+void QVRecordViewCalendar::_getRelatedContactsCount()
+{
+    const LocalId account = _chosenAccount();
+    if (!account || !_inviteRelatedContactsBtn)
+        return;
+    const auto counted = [this](const ResponseOf<QueryResult>& found) {
+        const qint64 n = found.data.numrows == 1 ? found.data.first()["rcount"].integer() : 0;
+        if (found.error || n <= 0 || !_inviteRelatedContactsBtn)
+            return;
+        _inviteRelatedContactsBtn->setLabel(
+            QString("Invite %1 Related Contact%2").arg(n).arg(n == 1 ? "" : "s"));
+        _inviteRelatedContactsBtn->show();
+    };
+    db.aquery(_getRelatedContactsQuery(account, true), guarded(this, counted), "QVRecordViewCalendar");
+}
+
+void QVRecordViewCalendar::_inviteRelatedContacts()
+{
+    const LocalId account = _chosenAccount();
+    if (!account || !_attendeeGroup)
+        return;
+    const auto listed = [this](const ResponseOf<QueryResult>& found) {
+        if (found.error || found.data.rows.empty())
+            return;
+        QList<Attendee> contacts;
+        for (const Value& row : found.data.rows)
+            contacts.append({"contacts", row["id"].integer(), row["label"].text()});
+        _attendeeGroup->add(contacts);
+        if (_inviteRelatedContactsBtn)
+            _inviteRelatedContactsBtn->hide();
+    };
+    db.aquery(_getRelatedContactsQuery(account, false), guarded(this, listed), "QVRecordViewCalendar");
+}
+
+void QVRecordViewCalendar::_promptChooseAccountAddress(LocalId account)
+{
+    const auto read = [this](const ResponseOf<QueryResult>& found) {
+        const Value address = found.data.first();
+        if (found.error || found.data.numrows != 1 || empty(address["address_1"]))
+            return;
+        context.popups.confirm(
+            "Would you like to set the event address to " + address["address_1"].text() + "?", "Set Address",
+            guarded(this,
+                    [this, address](bool yes) {
+                        if (yes)
+                            _takeAddress(address);
+                    }),
+            "Yes", "No");
+    };
+    db.aquery({"SELECT address_1, address_2, city, state, zip FROM contact_accounts WHERE id = ?", {account}},
+              guarded(this, read), "QVRecordViewCalendar");
+}
+
+void QVRecordViewCalendar::_takeAddress(const Value& address)
+{
+    for (const char* part : addressParts)
+        data.set(part, address[part].text());
+    data.remove("zip4");
+    if (!_addressItem())
+        triggerGroupClick(eventGroups::address);
+    // Set on the item in any case, so that the save takes it as the user's choice.
+    if (auto* item = dynamic_cast<QVFormItemAddress*>(_addressItem()))
+        item->setDbvalue(data);
+    _fieldChanged(ViewEvent{});
+}
+
+void QVRecordViewCalendar::_assembleFormData(Callback done)
+{
+    QVRecordViewAttendees::_assembleFormData(onSuccess(this, done, [this, done] {
+        const double start = strtotime(_formData["start"].text());
+        const double end = strtotime(_formData["end"].text());
+        const QString startDay = pdate(dbDate, start);
+        const QString endDay = pdate(dbDate, end);
+        _formData.set("sttstart", start).set("sttend", end).set("startDay", startDay).set("endDay", endDay);
+        if (_isDuplicate()) {
+            if (const QString problem = _duplicateProblem(); !problem.isEmpty())
+                return done(Responses::error(problem));
+        }
+        _formData.set("update_series", 0)
+            .set("events_series_id", toId(data["events_series_id"]))
+            .set("seriesConfig", Value::record());
+        if (_formData["all_day"] == "Yes")
+            _formData.set("start", startDay + " 00:00:00").set("end", endDay + " 23:59:59");
+        done(Responses::success());
+    }));
+}
+
+void QVRecordViewCalendar::_saveAction(Callback done)
+{
+    dm.calendarModel().qvevents().save(_changedData(), guarded(this, done),
+                                       _formData["saveAttendees"].flag());
+}
+
+void QVRecordViewCalendar::_afterSave(const Response& result)
+{
+    if (result.error) {
+        context.popups.alert(result.msg);
+        return;
+    }
+    QPointer<QVViewNavigator> navigator;
+    for (QWidget* parent = parentWidget(); parent && !navigator; parent = parent->parentWidget())
+        navigator = qobject_cast<QVViewNavigator*>(parent);
+    const bool duplicate = _isDuplicate();
+    _popView();
+    // The original's screen lies beneath a duplicate, and has nothing more to show.
+    if (duplicate && navigator)
+        navigator->popView();
+    if (!App.isOffline())
+        context.qvsync.startDataCommit();
+}
+
+void QVRecordViewCalendar::_deleteAction(LocalId id)
+{
+    dm.calendarModel().qvevents().deleteEvent(
+        id, guarded(this, [this](const Response& result) { _afterDeleteAction(result); }));
+}
+
+} // namespace qv
