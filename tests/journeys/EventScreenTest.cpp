@@ -72,4 +72,104 @@ TEST(EventScreen, ANewEventWithAttendeesAndAnAddressMadeOfflineReachesTheServerO
     }
 }
 
+TEST(EventScreen, ANewEventFollowsItsFieldRulesAndOffersTheAccountsContactsAndAddress)
+{
+    EventScreen journey;
+    journey.service.patchProfile(qvservice::managerEmail,
+                                 R"({"user_registry": {"events": {"appLength": "900"}}})");
+    journey.signIn();
+    journey.open("events");
+    EXPECT_EQ(strtotime(journey.item("end")->dbvalue().text()) - strtotime(journey.start()), 900);
+
+    pick(journey, "In-Service", "Meeting");
+    EXPECT_EQ(journey.item("subject")->value(), "Meeting");
+    journey.edit("Subject", "Budget talk");
+    pick(journey, "Meeting", "Lunch");
+    EXPECT_EQ(journey.item("subject")->value(), "Budget talk");
+
+    journey.tap("End");
+    turnWheel(journey, "Hour", -2);
+    journey.tap("Save");
+    EXPECT_EQ(journey.start(), journey.item("end")->dbvalue().text()) << "the start follows an earlier end";
+
+    journey.tap("Account");
+    journey.fill("Search", "Lakeview");
+    journey.tap("Lakeview Medical Center");
+    journey.tap("Save");
+    journey.screenshot("event-address-offer");
+    ASSERT_TRUE(journey.showsPart("Would you like to set the event address to "));
+    journey.tap("Yes");
+    EXPECT_TRUE(journey.item("address")->value().contains(
+        journey.scalar("SELECT address_1 FROM contact_accounts WHERE qv_id = 2001").text()));
+
+    const LocalId lakeview = journey.localId("contact_accounts", RecordJourney::lakeview);
+    const qint64 related =
+        journey
+            .scalar(Sql("SELECT COUNT(*) FROM contacts WHERE status = 1 AND (contact_accounts_id = ? "
+                        "OR contact_accounts_id IN (SELECT contact_accounts_id FROM "
+                        "contact_accounts_parents WHERE parents_id = ?))",
+                        {lakeview, lakeview}))
+            .integer();
+    ASSERT_GT(related, 1);
+    const QString invite = QString("Invite %1 Related Contacts").arg(related);
+    ASSERT_TRUE(journey.shows(invite));
+    journey.tap(invite);
+    EXPECT_TRUE(journey.shows(QString("Attendees [%1]").arg(related)));
+    EXPECT_FALSE(journey.showsPart("Related Contact"));
+    journey.tap("Remove");
+    EXPECT_TRUE(journey.shows("Invite 1 Related Contact"));
+}
+
+TEST(EventScreen, AnotherUsersEventIsOnlyReadAndAnOwnOneLeadsFurther)
+{
+    EventScreen journey;
+    journey.signIn();
+    const ServerId others =
+        journey.scalar("SELECT qv_id FROM events WHERE users_id <> 101 LIMIT 1").integer();
+    journey.open("events", others);
+    EXPECT_FALSE(journey.shows("Save"));
+    EXPECT_FALSE(journey.shows("Delete"));
+    EXPECT_FALSE(journey.shows("Duplicate"));
+    EXPECT_TRUE(journey.item("subject")->disabled());
+
+    journey.open("events", firstToday);
+    journey.screenshot("event-own");
+    for (const char* button : {"Save", "Delete", "Duplicate", "Create Expense"})
+        EXPECT_TRUE(journey.shows(button)) << button;
+    journey.tap("Previous Call/Visit Notes");
+    journey.screenshot("event-previous-notes");
+    EXPECT_TRUE(journey.shows("Agreed on the date and on who should attend."));
+}
+
+TEST(EventScreen, ADuplicateNeedsNewTimesAndTakesTheEarlierNotesAlong)
+{
+    EventScreen journey;
+    journey.signIn();
+    journey.open("events", firstToday);
+    journey.tap("Duplicate");
+    journey.screenshot("event-duplicate-question");
+    journey.tap("Attendees");
+    journey.tap("OK");
+    EXPECT_TRUE(journey.shows("New Event"));
+    EXPECT_TRUE(journey.shows("Fall prevention in-service"));
+    EXPECT_TRUE(journey.shows("Attendees [0]"));
+    EXPECT_FALSE(journey.shows("Delete"));
+
+    journey.tap("Save");
+    EXPECT_TRUE(
+        journey.shows("Since you are duplicating an event, you must enter a different start and end time."));
+    journey.tap("OK");
+    journey.tap("Start");
+    turnWheel(journey, "Day", 1);
+    journey.tap("Save");
+    journey.tap("Save");
+    EXPECT_FALSE(journey.onRecordScreen()) << "the original's screen has closed too";
+
+    const LocalId copy = journey.scalar("SELECT MAX(id) FROM events").integer();
+    EXPECT_EQ(journey.scalar(Sql("SELECT COUNT(*) FROM events_attendees WHERE events_id = ?", {copy})),
+              Value(0));
+    EXPECT_EQ(journey.scalar(Sql("SELECT notes FROM events_action_steps WHERE events_id = ?", {copy})),
+              Value("Agreed on the date and on who should attend."));
+}
+
 } // namespace qv

@@ -18,6 +18,8 @@
 #include "widgets/tables/QVTable.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace qv {
@@ -52,6 +54,32 @@ constexpr const char* duplicateChoices[] = {"Event details (subject, purpose, et
 constexpr char duplicateTimes[] =
     "Since you are duplicating an event, you must enter a different start and end time.";
 
+/// A check box with a label that wraps, and a tap anywhere on the row toggles it.
+class ChoiceRow : public QWidget {
+public:
+    explicit ChoiceRow(const QString& text) : box(new QCheckBox)
+    {
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(0, space::m, 0, 0);
+        row->setSpacing(space::s);
+        box->setChecked(true);
+        box->setAccessibleName(text);
+        auto* label = new Label(text);
+        label->setWordWrap(true);
+        row->addWidget(box, 0, Qt::AlignTop);
+        row->addWidget(label, 1);
+    }
+
+    QCheckBox* const box;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (rect().contains(event->position().toPoint()))
+            box->toggle();
+    }
+};
+
 } // namespace
 
 void QVRecordViewCalendar::_addDuplicateAndExpenseButtons()
@@ -81,11 +109,9 @@ void QVRecordViewCalendar::_askDuplicate()
     context.popups.confirm({}, "Duplicate", guarded(this, answered), "OK", "Cancel");
     QVBoxLayout* column = context.popups.activeAlert()->vgroup();
     for (const char* choice : duplicateChoices) {
-        auto* box = new QCheckBox(choice);
-        box->setChecked(true);
-        box->setAccessibleName(choice);
-        column->addWidget(box, 0, Qt::AlignLeft);
-        checks->append(box);
+        auto* row = new ChoiceRow(choice);
+        column->addWidget(row);
+        checks->append(row->box);
     }
 }
 
