@@ -172,4 +172,62 @@ TEST(EventScreen, ADuplicateNeedsNewTimesAndTakesTheEarlierNotesAlong)
               Value("Agreed on the date and on who should attend."));
 }
 
+TEST(EventScreen, AnAllDayEventForAContactKeepsItsContactAndWholeDays)
+{
+    EventScreen journey;
+    journey.signIn();
+    journey.open("contacts", RecordJourney::alice);
+    journey.tap("New Event");
+    journey.settle();
+    EXPECT_TRUE(journey.shows("Alice Hartman"));
+    EXPECT_TRUE(journey.shows("Attendees [1]"));
+    journey.tap("No Event Purpose");
+    journey.type("Plan the home visit");
+    journey.tap("Save");
+    pick(journey, "No", "Yes");
+    const QString day = pdate(dbDate, strtotime(journey.start()));
+    journey.tap("Save");
+    ASSERT_TRUE(journey.shows("Contact Details")) << "back on the contact";
+
+    const Value event = journey.query("SELECT id, start, `end` FROM events ORDER BY id DESC LIMIT 1").at(0);
+    const TimeZone central = journey.core().identity.profile.timeZone();
+    EXPECT_EQ(convertDate(event["start"].text(), Shift::FromServer, central), day + " 00:00:00");
+    // Stored times are read to the minute.
+    EXPECT_EQ(convertDate(event["end"].text(), Shift::FromServer, central), day + " 23:59:00");
+    EXPECT_EQ(
+        journey.scalar(Sql("SELECT contacts_id FROM events_attendees WHERE events_id = ?", {event["id"]})),
+        Value(journey.localId("contacts", RecordJourney::alice)));
+}
+
+TEST(EventScreen, ClearingTheAddressUnlinksItAndDeletingAnOccurrenceLeavesItsSeries)
+{
+    EventScreen journey;
+    journey.signIn();
+    const LocalId event = journey.localId("events", firstToday);
+    const Sql link("SELECT COUNT(*) FROM object_address WHERE status = 1 AND object_id = ?", {event});
+    ASSERT_EQ(journey.scalar(link), Value(1));
+    journey.open("events", firstToday);
+    journey.tap("Address");
+    journey.tap("Address", 1);
+    for (const char* part : {"Address 1", "Address 2", "City", "State", "ZIP Code"})
+        journey.fill(part, "");
+    journey.tap("Save");
+    journey.tap("Save");
+    ASSERT_FALSE(journey.onRecordScreen()) << journey.texts().join(" | ");
+    EXPECT_EQ(journey.scalar(link), Value(0));
+
+    const Value occurrence =
+        journey
+            .query("SELECT qv_id, events_series_id FROM events WHERE events_series_id > 0 "
+                   "AND status = 1 ORDER BY id LIMIT 1")
+            .at(0);
+    const Sql live("SELECT COUNT(*) FROM events WHERE status = 1 AND events_series_id = ?",
+                   {occurrence["events_series_id"]});
+    const qint64 before = journey.scalar(live).integer();
+    journey.open("events", occurrence["qv_id"].integer());
+    journey.tap("Delete");
+    journey.tap("OK");
+    EXPECT_EQ(journey.scalar(live).integer(), before - 1);
+}
+
 } // namespace qv
