@@ -1,5 +1,7 @@
 #include "driver/Picking.h"
+#include "screens/QVView.h"
 #include "screens/ScreenTable.h"
+#include "widgets/controls/ScrollArea.h"
 #include "widgets/navigation/QVTabbedViewNavigator.h"
 #include "widgets/popups/PopupService.h"
 
@@ -24,6 +26,8 @@ void walkToPageTwoOfAnotherView(TestDevice device, const QString& shots)
     journey.tap("Next page");
     journey.screenshot(shots + "-accounts-page-2");
     EXPECT_FALSE(journey.popups().activeOverlay());
+    EXPECT_EQ(static_cast<QVView*>(journey.tabs().activeView())->scroller()->scrollPosition(), 0)
+        << "the new page is read from its first row";
     EXPECT_TRUE(journey.shows("2 of 3"));
     EXPECT_TRUE(journey.shows(name(10)));
     EXPECT_FALSE(journey.shows(name(0)));

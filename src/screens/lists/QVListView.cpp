@@ -4,6 +4,7 @@
 #include "app/controllers/Controllers.h"
 #include "database/Dbhandler.h"
 #include "models/MainDm.h"
+#include "widgets/controls/ScrollArea.h"
 #include "widgets/navigation/QVTabbedViewNavigator.h"
 #include "widgets/popups/PopupService.h"
 #include "widgets/tables/QVListTable.h"
@@ -148,9 +149,13 @@ void QVListView::_showAnswer(LocalId listView, const ResponseOf<ListResult>& ans
 
 void QVListView::_showResult(LocalId listView, const ListResult& result)
 {
+    // A new page is read from its first row, not from the pager at its foot.
+    const bool turned = _shown && _shown->listView == listView && _shown->paging.page != result.input.page;
     _shown = Shown{listView, result.input};
     _listTable->setNoResults(QVListTable::defaultNoResults);
     _listTable->showResult(result);
+    if (turned)
+        scroller()->vscrollTo(0);
 }
 
 /// The rows stay, with their own page number, unless they would pass for those of another list view.
