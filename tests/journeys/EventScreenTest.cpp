@@ -141,6 +141,24 @@ TEST(EventScreen, AnotherUsersEventIsOnlyReadAndAnOwnOneLeadsFurther)
     EXPECT_TRUE(journey.shows("Agreed on the date and on who should attend."));
 }
 
+TEST(EventScreen, APickedAttendeeCountsAsAChange)
+{
+    EventScreen journey;
+    journey.signIn();
+    const QString benjamin =
+        journey.scalar("SELECT first_name || ' ' || last_name FROM contacts WHERE first_name = 'Benjamin'")
+            .text();
+    journey.open("events", firstToday);
+    journey.tap("Attendees [2]");
+    journey.tap("Alice Hartman");
+    journey.fill("Search", "Benjamin");
+    journey.tap(benjamin);
+    journey.tap("Save");
+    EXPECT_TRUE(journey.shows(benjamin));
+    journey.back();
+    EXPECT_TRUE(journey.shows("You have unsaved changes. Would you like to discard these changes?"));
+}
+
 TEST(EventScreen, ADuplicateNeedsNewTimesAndTakesTheEarlierNotesAlong)
 {
     EventScreen journey;
