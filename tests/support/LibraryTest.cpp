@@ -34,6 +34,7 @@ TEST(Values, WorksOnListsAndRecordsAlike)
     EXPECT_EQ(firstKey(record) + lastKey(json("[1, 2, 3]")), "a2");
     EXPECT_EQ(array_max(json("[3, 7, 7]"), true), "1");
     EXPECT_EQ(array_max(json("[-1, -5]")), 0);
+    EXPECT_EQ(array_max(json("[-1, -5]"), true), "0");
     EXPECT_EQ(array_sum(json(R"([1, "2.5 miles"])")), 3.5);
     EXPECT_TRUE(std::isnan(array_sum(json(R"([1, "x"])"))));
 }
@@ -43,6 +44,8 @@ TEST(Values, DumpsNestedValuesLineByLine)
     EXPECT_EQ(var_dump(json(R"({"list": [], "no": null, "id": "7"})"), {"id"}),
               QStringList({"------------BEGIN------------", "Object", "[id] => ", "7", "[list] => Array(",
                            "(empty)", ")", "[no] => NULL", "[id] => 7", "------------END------------"}));
+    EXPECT_EQ(var_dump(Value::record()), QStringList({"------------BEGIN------------", "Object", "(empty)",
+                                                      "------------END------------"}));
 }
 
 TEST(Numbers, FormatsForDisplay)
@@ -60,6 +63,8 @@ TEST(Numbers, FormatsForDisplay)
         {-0.001, 2, "0.00", "0"},
         {1.005, 2, "1.00", "1"},
         {12.5, 2, "12.50", "12.50"},
+        {5, 2, "5.00", "5"},
+        {1234, 2, "1,234.00", "1,234"},
         {"$5", 2, "0.00", "0"},
     };
     for (const auto& [number, decimals, text, shortText] : cases) {
