@@ -255,5 +255,29 @@ TEST_F(Commit, ALocalFailureAbortsTheStageButNotTheDownload)
     EXPECT_EQ(local("contacts", localId("contacts", alice), "title"), "New");
 }
 
+TEST_F(Commit, AnAnswerThatCannotBeStoredAbortsAndTheRepeatGetsTheSameId)
+{
+    const LocalId contact = insert("contacts", {{"last_name", "Once"}});
+    client.query("CREATE TRIGGER no BEFORE UPDATE OF qv_id ON contacts BEGIN SELECT RAISE(FAIL, 'no'); END");
+    const QString date = storedDate("last_sync_date");
+    sync();
+
+    expectAborted();
+    EXPECT_THAT(issues(), testing::ElementsAre(testing::AllOf(Says("SyncUpdates"), Says("no"))));
+    EXPECT_EQ(serverId("contacts", contact), 0);
+    EXPECT_EQ(logged(), 1);
+    EXPECT_EQ(countRows("contacts WHERE last_name = 'Once'"), 1);
+    EXPECT_EQ(storedDate("last_sync_date"), date);
+
+    client.query("DROP TRIGGER no");
+    popups.forget();
+    sync();
+    EXPECT_EQ(onServerNamed("Once"), 1u);
+    EXPECT_EQ(remote("contacts", serverId("contacts", contact), "last_name"), "Once");
+    EXPECT_EQ(countRows("contacts WHERE last_name = 'Once'"), 1);
+    EXPECT_EQ(logged(), 0);
+    EXPECT_TRUE(popups.alerts.isEmpty());
+}
+
 } // namespace
 } // namespace qv
