@@ -123,6 +123,7 @@ TEST(EventScreen, ANewEventFollowsItsFieldRulesAndOffersTheAccountsContactsAndAd
 TEST(EventScreen, AnotherUsersEventIsOnlyReadAndAnOwnOneLeadsFurther)
 {
     EventScreen journey;
+    journey.service.update("events", firstToday, {{"expenses_id", "8001"}});
     journey.signIn();
     const ServerId others =
         journey.scalar("SELECT qv_id FROM events WHERE users_id <> 101 LIMIT 1").integer();
@@ -134,11 +135,13 @@ TEST(EventScreen, AnotherUsersEventIsOnlyReadAndAnOwnOneLeadsFurther)
 
     journey.open("events", firstToday);
     journey.screenshot("event-own");
-    for (const char* button : {"Save", "Delete", "Duplicate", "Create Expense"})
+    for (const char* button : {"Save", "Delete", "Duplicate", "Related Expense"})
         EXPECT_TRUE(journey.shows(button)) << button;
     journey.tap("Previous Call/Visit Notes");
     journey.screenshot("event-previous-notes");
     EXPECT_TRUE(journey.shows("Agreed on the date and on who should attend."));
+    journey.tap("Related Expense");
+    EXPECT_TRUE(journey.shows("Expense Details"));
 }
 
 TEST(EventScreen, APickedAttendeeCountsAsAChange)
@@ -164,6 +167,7 @@ TEST(EventScreen, ADuplicateNeedsNewTimesAndTakesTheEarlierNotesAlong)
     EventScreen journey;
     journey.signIn();
     journey.open("events", firstToday);
+    EXPECT_TRUE(journey.shows("Create Expense"));
     journey.tap("Duplicate");
     journey.screenshot("event-duplicate-question");
     journey.tap("Attendees");
