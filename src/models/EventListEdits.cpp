@@ -40,8 +40,8 @@ void EventListEdits::setComplete(LocalId event, bool complete, Callback done)
     _update(event, changes, std::move(done), [this] {
         if (_host.isOffline())
             _qvsync.alertHasUncommitted(uncommittedChanges);
-        else
-            _qvsync.startDataCommit();
+        else // What the commit shows is gone when it ends.
+            _qvsync.startDataCommit([&popups = _popups] { popups.closeAllOverlays(); });
     });
 }
 
