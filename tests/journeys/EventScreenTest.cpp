@@ -162,6 +162,39 @@ TEST(EventScreen, APickedAttendeeCountsAsAChange)
     EXPECT_TRUE(journey.shows("You have unsaved changes. Would you like to discard these changes?"));
 }
 
+TEST(EventScreen, TheAttendeeGroupSavesEachChosenPersonOnceByTheRightId)
+{
+    EventScreen journey;
+    journey.signIn();
+    journey.open("events");
+    journey.edit("Subject", "Team visit");
+    journey.tap("No Event Purpose");
+    journey.type("Meet the new nurses");
+    journey.tap("Save");
+
+    journey.tap("Add Contact");
+    journey.tap("Cancel");
+    EXPECT_TRUE(journey.shows("Attendees [1]")) << "an empty row is shown and counted";
+    journey.addContact("Alice Hartman");
+    journey.addContact("Alice Hartman");
+    EXPECT_TRUE(journey.shows("Attendees [2]")) << "Alice has one row";
+    journey.tap("Add User");
+    journey.fill("Search", "Dana");
+    journey.tap("Dana Whitfield");
+    journey.tap("Save");
+    EXPECT_TRUE(journey.shows("Attendees [3]"));
+    journey.tap("Save", 0);
+    ASSERT_FALSE(journey.onRecordScreen()) << journey.texts().join(" | ");
+
+    const LocalId event = journey.scalar("SELECT MAX(id) FROM events").integer();
+    const Rows attendees = journey.query(Sql(
+        "SELECT contacts_id, users_id FROM events_attendees WHERE status = 1 AND events_id = ? ORDER BY id",
+        {event}));
+    ASSERT_EQ(attendees.size(), 2u);
+    EXPECT_EQ(attendees[0]["contacts_id"].integer(), journey.localId("contacts", RecordJourney::alice));
+    EXPECT_EQ(attendees[1]["users_id"].integer(), 101) << "a user attends by the server's id";
+}
+
 TEST(EventScreen, ADuplicateNeedsNewTimesAndTakesTheEarlierNotesAlong)
 {
     EventScreen journey;
