@@ -298,6 +298,37 @@ TEST_F(Downloads, AMalformedPageAbortsAndChangesNothing)
     }
 }
 
+TEST_F(Downloads, NumbersMayBeTextOrNumbersAndAnEmptyMapAList)
+{
+    const LocalId added = insert("contacts", {{"last_name", "Added"}});
+    service.update("contacts", alice, {{"title", "New"}});
+    service.remove("contacts", bob);
+    alterReply("commit", [](Value& reply) {
+        const Value& pair = reply["contacts"]["ids"].at(0);
+        const Value ids = Value::list(
+            {Value::record({{"id", pair["id"].integer()}, {"offline_id", pair["offline_id"].integer()}})});
+        reply = Value::record({{"contacts", Value::record({{"ids", ids}, {"conflicts", Value::list()}})}});
+    });
+    alterReply("getUserData", [](Value& page) {
+        Value data;
+        for (const auto& [table, content] : page["data"].members())
+            data.set(table, Value(content).set("numrows", content["numrows"].text()));
+        page.set("data", data).set("total", page["total"].text()).set("deleted", 1);
+        page.merge(json(R"({"more": "1", "completed": [], "continueFrom": "users", "continueOffset": "0"})"));
+    });
+    alterReply("getUserData", [](Value& page) { page.set("more", "0"); }, {.after = 1});
+    replaceReply("getDeleted", R"({"contacts": [3002], "events": [], "expenses": {}})");
+    sync();
+
+    EXPECT_EQ(serverId("contacts", added),
+              std::stoll(service.rows("contacts", {{"last_name", "Added"}}).at(0).at("id")));
+    EXPECT_EQ(backend.requests("getUserData").at(1)["continueOffset"], 0);
+    EXPECT_EQ(local("contacts", localId("contacts", alice), "title"), "New");
+    EXPECT_EQ(local("contacts", localId("contacts", bob), "status"), 0);
+    EXPECT_EQ(logged(), 0);
+    EXPECT_TRUE(popups.alerts.isEmpty());
+}
+
 TEST_F(Downloads, GetOneAnswersEveryIdAndNeverAsksForOneTwiceAtOnce)
 {
     const ServerId hidden = service.insert("contacts", {{"last_name", "Hidden"}}, Reach::OnRequest);
