@@ -54,6 +54,7 @@ Fault Faults::meet(const Request& request)
             met = fault;
         }
     }
+    met.releasesSeen = _releases;
     return met;
 }
 
@@ -72,11 +73,13 @@ void Faults::clearRequests()
     _requests.clear();
 }
 
-bool Faults::hold()
+bool Faults::hold(const Fault& fault)
 {
     std::unique_lock lock(_mutex);
+    if (_releases != fault.releasesSeen)
+        return !_closing;
     ++_held;
-    _changed.wait(lock, [this, seen = _releases] { return _releases != seen || _closing; });
+    _changed.wait(lock, [this, &fault] { return _releases != fault.releasesSeen || _closing; });
     return !_closing;
 }
 

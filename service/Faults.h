@@ -14,6 +14,8 @@ struct Fault {
     /// The error text, or the redirect's location.
     std::string text = {};
     Rewrite rewrite = {};
+    /// The releases that had happened when the request met the fault.
+    int releasesSeen = 0;
 };
 
 /// The faults that a test has ordered, and the requests seen. Safe on any thread.
@@ -30,8 +32,9 @@ public:
     std::vector<Request> requests(const std::string& call) const;
     void clearRequests();
 
-    /// Blocks until the next release. False when the service is closing instead.
-    bool hold();
+    /// Blocks until the first release after the request met `fault`, which may have come already. False when
+    /// the service is closing instead.
+    bool hold(const Fault& fault);
     int held() const;
     void release();
     void close();

@@ -124,7 +124,7 @@ void Listener::_serve(const Request& request, const char* contentType, httplib::
 {
     using Kind = Fault::Kind;
     const Fault fault = _faults.meet(request);
-    if (fault.kind == Kind::Break || (fault.kind == Kind::Stall && !_faults.hold()))
+    if (fault.kind == Kind::Break || (fault.kind == Kind::Stall && !_faults.hold(fault)))
         return breakConnection(response);
     if (fault.kind == Kind::Error)
         return response.set_content(Reply::error(fault.text).body(), contentType);
@@ -134,7 +134,7 @@ void Listener::_serve(const Request& request, const char* contentType, httplib::
         return _flood(response);
 
     const std::string body = _answer(request);
-    if (fault.kind == Kind::LoseReply || (fault.kind == Kind::StallReply && !_faults.hold()))
+    if (fault.kind == Kind::LoseReply || (fault.kind == Kind::StallReply && !_faults.hold(fault)))
         return breakConnection(response);
     response.set_content(fault.rewrite ? fault.rewrite(body) : body, contentType);
 }

@@ -36,10 +36,16 @@ struct Service::State {
             return "OK";
         if (request.call == "activeVersions")
             return api()->versions;
-        return api()->answer(request.call, request.body);
+        const LockedApi locked = api();
+        std::string reply = locked->answer(request.call, request.body);
+        if (watching)
+            watching(request, reply);
+        return reply;
     }
 
     std::mutex mutex;
+    /// Guarded by `mutex`.
+    Watch watching;
     Api unlocked;
     Faults faults;
     Listener listener;
@@ -132,6 +138,12 @@ std::vector<Request> Service::requests(const std::string& call) const
 void Service::clearRequests()
 {
     _state->faults.clearRequests();
+}
+
+void Service::watch(Watch watch)
+{
+    const LockedApi locked = _state->api();
+    _state->watching = std::move(watch);
 }
 
 void Service::expireTokens()

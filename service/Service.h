@@ -76,6 +76,12 @@ public:
     std::vector<Request> requests(const std::string& call = anyCall) const;
     void clearRequests();
 
+    /// Sees each request that the service acts on, with the reply that it made, in the order in which it
+    /// acted and before a fault of delivery loses or changes that reply. Runs on a service thread while the
+    /// service is locked, so it must be quick and must not call the service. Empty stops the watching.
+    using Watch = std::function<void(const Request& request, const std::string& reply)>;
+    void watch(Watch watch);
+
     // Users and sign-in.
 
     /// The tokens given so far are answered "Token has expired".
