@@ -1,0 +1,59 @@
+#pragma once
+
+#include "support/Value.h"
+
+#include <QMap>
+#include <QSet>
+
+#include <mutex>
+#include <vector>
+
+namespace qvservice {
+class Service;
+}
+
+namespace qv {
+
+/// One field of one record, as a commit asked the service to write it.
+struct FieldWrite {
+    int device = 0;
+    QString table;
+    ServerId id = 0;
+    QString field;
+    QString value;
+    /// The value differs from what the client said the service had.
+    bool changes = false;
+    /// The service kept its own value and reported a conflict.
+    bool refused = false;
+};
+
+/// Every commit that the service acted on, with its reply, in the order in which it acted, whether or not
+/// the reply reached the client.
+class Traffic {
+public:
+    explicit Traffic(qvservice::Service& service);
+    ~Traffic();
+
+    /// Names the device whose requests carry this installation id.
+    void name(const QString& installation, int device) { _devices[installation] = device; }
+
+    /// The writes of tracked fields, oldest first. `canonical` gives a field's value in comparable form.
+    using Canonical = std::function<QString(const QString& table, const QString& field, const Value& value)>;
+    std::vector<FieldWrite> writes(const Canonical& canonical) const;
+    /// Whether the service reported a conflict on this field of the record to this device.
+    bool conflicted(int device, const QString& table, ServerId id, const QString& field) const;
+
+private:
+    struct Exchange {
+        std::string request;
+        std::string reply;
+    };
+
+    qvservice::Service& _service;
+    mutable std::mutex _mutex;
+    std::vector<Exchange> _exchanges;
+    QMap<QString, int> _devices;
+    mutable QSet<QString> _conflicts;
+};
+
+} // namespace qv
