@@ -10,10 +10,13 @@
 namespace qv {
 namespace {
 
-/// Goes on with a test of the expense's id, and ends with `byContactName`.
-constexpr char contactLinks[] = "SELECT link.*, c.first_name || ' ' || c.last_name AS contact, c.contact_type"
-                                " FROM trans_contacts link JOIN contacts c ON c.id = link.contacts_id"
-                                " WHERE link.status = 1 AND link.expenses_id";
+/// Goes on with a test of the expense's id, and ends with `byContactName`. A contact without a first or a
+/// last name is still named by the other.
+constexpr char contactLinks[] =
+    "SELECT link.*, TRIM(IFNULL(c.first_name, '') || ' ' || IFNULL(c.last_name, ''))"
+    " AS contact, c.contact_type"
+    " FROM trans_contacts link JOIN contacts c ON c.id = link.contacts_id"
+    " WHERE link.status = 1 AND link.expenses_id";
 constexpr char byContactName[] = " ORDER BY c.first_name, c.last_name";
 
 /// Invalid unless the text reads as a time after 1970 began.

@@ -25,7 +25,8 @@ protected:
             {"date_of_expense": "2026-12-02", "amount": 5, "status": 0}])");
         data.insert("trans_contacts",
                     R"([{"expenses_id": 1, "contacts_id": 4}, {"expenses_id": 1, "contacts_id": 1},
-            {"expenses_id": 1, "contacts_id": 2, "status": 0}, {"expenses_id": 3, "contacts_id": 3}])");
+            {"expenses_id": 1, "contacts_id": 2, "status": 0}, {"expenses_id": 3, "contacts_id": 5},
+            {"expenses_id": 3, "contacts_id": 3}])");
         data.insert("expenses_mileage", R"([{"expenses_id": 2, "start": 100, "end": 130, "miles": 30},
             {"expenses_id": 2, "miles": 7, "status": 0}])");
     }
@@ -63,6 +64,9 @@ TEST_F(Expenses, RowsCarryTheirAmountOwnerAndContactsAsShown)
     EXPECT_EQ(rows[0]["contacts"], Value::record());
     EXPECT_THAT(rows[1]["contacts"].members(),
                 testing::ElementsAre(Value::Member("1", "Ann Young"), Value::Member("4", "Dee Abbot")));
+
+    const Rows november = listExpenses({.viewData = json(R"({"cycle": "11/1/2026"})")}).data.data;
+    EXPECT_EQ(november.at(0)["contacts"], json(R"({"3": "Cy young", "5": "Eve"})")) << "Eve has no last name";
 
     data.run("DROP TABLE trans_contacts");
     EXPECT_TRUE(listExpenses({}).error);
