@@ -2,6 +2,9 @@
 #include "widgets/controls/Label.h"
 #include "widgets/navigation/QVTabbedViewNavigator.h"
 
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+
 namespace qv {
 namespace {
 
@@ -10,6 +13,17 @@ struct Form {
     double dpi;
     QSize size;
 };
+
+/// Whatever lies in a table that the finger moves sideways may reach beyond the window.
+bool scrollsSideways(const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(widget);
+        if (area && area->horizontalScrollBar()->maximum() > 0)
+            return true;
+    }
+    return false;
+}
 
 class LookTest : public testing::TestWithParam<Form> {
 protected:
@@ -23,7 +37,8 @@ protected:
             const int right = label->mapTo(&journey.window(), QPoint(label->width(), 0)).x();
             const bool fits = label->wordWrap() ? label->height() >= label->heightForWidth(label->width())
                                                 : label->width() >= label->sizeHint().width();
-            EXPECT_TRUE(fits && right <= journey.window().width()) << scene << ": " << label->text();
+            EXPECT_TRUE(fits && (right <= journey.window().width() || scrollsSideways(label)))
+                << scene << ": " << label->text();
         }
     }
 
@@ -32,6 +47,7 @@ protected:
 
 TEST_P(LookTest, NoTextIsCutOff)
 {
+    look("signin");
     journey.signIn();
     journey.app().setRecentItem("events", 1);
     journey.app().setRecentItem("contact_accounts", 1);
@@ -54,6 +70,18 @@ TEST_P(LookTest, NoTextIsCutOff)
     journey.popups().confirm("You have unsaved changes. Leave without saving them?", "Unsaved Changes", {});
     journey.settle();
     look("confirm");
+    journey.tap("OK");
+
+    journey.tap("Accounts tab");
+    look("list");
+    journey.tap("Lakeview Medical Center");
+    look("record");
+    journey.tap("Name");
+    look("editor");
+    journey.back();
+    journey.popups().alert("The record could not be saved: the server is not reachable.");
+    journey.settle();
+    look("alert");
 }
 
 INSTANTIATE_TEST_SUITE_P(, LookTest,
