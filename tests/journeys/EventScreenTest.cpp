@@ -120,6 +120,20 @@ TEST(EventScreen, ANewEventFollowsItsFieldRulesAndOffersTheAccountsContactsAndAd
     EXPECT_TRUE(journey.shows("Invite 1 Related Contact"));
 }
 
+TEST(EventScreen, ANewEventOfAnAccountOffersItsAddressAMomentAfterOpening)
+{
+    EventScreen journey;
+    journey.signIn();
+    journey.open("contact_accounts", RecordJourney::lakeview);
+    journey.tap("New Event");
+    EXPECT_TRUE(journey.shows("Lakeview Medical Center"));
+    EXPECT_FALSE(journey.showsPart("Would you like to set the event address to "));
+    journey.advance(std::chrono::milliseconds(800));
+    ASSERT_TRUE(journey.showsPart("Would you like to set the event address to "));
+    journey.tap("No");
+    EXPECT_EQ(journey.item("address"), nullptr) << "the Address group stays as it was";
+}
+
 TEST(EventScreen, AnotherUsersEventIsOnlyReadAndAnOwnOneLeadsFurther)
 {
     EventScreen journey;
