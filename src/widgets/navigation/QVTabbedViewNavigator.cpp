@@ -6,6 +6,10 @@
 #include <QStackedLayout>
 
 namespace qv {
+namespace {
+/// Below this height, as on a phone turned sideways, the tab bar gives the screens more room.
+constexpr Dp shortWindow{440};
+} // namespace
 
 QVTabbedViewNavigator::QVTabbedViewNavigator() : _navigators(new QStackedLayout), _tabBar(new QWidget)
 {
@@ -30,6 +34,7 @@ QVViewNavigator& QVTabbedViewNavigator::addTab(const QString& key, const QString
     connect(navigator, &QVViewNavigator::activeViewChanged, this, &QVTabbedViewNavigator::_updateTabBar);
 
     auto* button = new TabButton(key, label);
+    button->setCompact(height() < shortWindow);
     _buttons.append(button);
     static_cast<QHBoxLayout*>(_tabBar->layout())->insertWidget(int(_buttons.size()), button, 1);
     connect(button, &TabButton::clicked, this, [this, tab] { _tabTapped(tab); });
@@ -94,6 +99,12 @@ void QVTabbedViewNavigator::setConnectionStatus()
 {
     for (int index = 0; index < _navigators->count(); ++index)
         navigator(Tab(index)).setConnectionStatus();
+}
+
+void QVTabbedViewNavigator::resizeEvent(QResizeEvent*)
+{
+    for (TabButton* button : std::as_const(_buttons))
+        button->setCompact(height() < shortWindow);
 }
 
 void QVTabbedViewNavigator::_tabTapped(Tab tab)

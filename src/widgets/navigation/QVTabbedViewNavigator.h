@@ -36,6 +36,9 @@ public:
     /// Refreshes the connection status of every tab.
     void setConnectionStatus();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void _tabTapped(Tab tab);
     void _updateTabBar();

@@ -6,12 +6,15 @@
 
 namespace qv {
 
-/// One button of the tab bar: an icon over a label, white on a dark red tile while its tab is selected.
+/// One button of the tab bar: an icon over a label, white on a dark red tile while its tab is selected. A
+/// compact one, for a window that is short, puts the icon beside the label and takes less height.
 class TabButton : public Tappable {
     Q_OBJECT
 public:
     /// `key` names the icon.
     TabButton(const QString& key, const QString& label);
+
+    void setCompact(bool compact);
 
     QSize sizeHint() const override;
 
@@ -23,6 +26,7 @@ protected:
 private:
     QPixmap _icon;
     QPixmap _selectedIcon;
+    bool _compact = false;
 };
 
 } // namespace qv
