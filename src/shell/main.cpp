@@ -35,6 +35,36 @@ QString settingsPath(const CommandLine& line)
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/settings.ini";
 }
 
+/// Holds what Qt says while it connects to the display. Without one it would abort with a page of advice
+/// about plugins; the user is told in one line instead.
+namespace startup {
+
+QList<std::pair<QtMsgType, QString>> held;
+
+void hold(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        held.append({type, message.trimmed()});
+        return;
+    }
+    const QString reason = held.isEmpty() ? message : held.first().second;
+    std::cerr << "quorvane: Cannot open the window: " << reason.toStdString() << '\n';
+    std::_Exit(EXIT_FAILURE);
+}
+
+void passOn(QtMessageHandler handler)
+{
+    qInstallMessageHandler(handler);
+    for (const auto& [type, message] : std::exchange(held, {})) {
+        if (handler)
+            handler(type, {}, message);
+        else
+            std::cerr << message.toStdString() << '\n';
+    }
+}
+
+} // namespace startup
+
 /// Sizes are device pixels chosen by density class; Qt must not scale them again.
 void switchOffScaling()
 {
@@ -47,7 +77,9 @@ int runWindow(char* programName, const CommandLine& line, const Settings& settin
 {
     switchOffScaling();
     int argc = 1;
+    const QtMessageHandler handler = qInstallMessageHandler(startup::hold);
     const QApplication application(argc, &programName);
+    startup::passOn(handler);
 
     SystemClock clock;
     NetworkHttpClient http(clock, settings.caFile);

@@ -3,12 +3,21 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QTemporaryDir>
 
 namespace qv {
 namespace {
 
 TEST(ProgramTest, AnswersOrRefusesInOneLineWithoutADisplay)
 {
+    // Good settings and storage, so that only the missing display stands in the way.
+    const QTemporaryDir folder;
+    const QString settings = folder.filePath("settings.ini");
+    QFile file(settings);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("urlBase=http://127.0.0.1:9/\napi_key=key\nsiteUrl=http://127.0.0.1:9\n");
+    file.close();
+
     struct Case {
         QStringList arguments;
         int exitCode;
@@ -22,6 +31,7 @@ TEST(ProgramTest, AnswersOrRefusesInOneLineWithoutADisplay)
         {{"--device", "watch"}, 2, "watch"},
         {{"stray"}, 2, "stray"},
         {{"--settings", "/no/such.ini"}, 1, "/no/such.ini"},
+        {{"--settings", settings, "--storage", folder.filePath("storage")}, 1, "Cannot open the window"},
     };
     for (const auto& [arguments, exitCode, says] : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
