@@ -90,11 +90,6 @@ void QVView::addButton(QWidget* element)
     _buttonBar->addWidget(element);
 }
 
-void QVView::addFooter(QWidget* element)
-{
-    _frame()->addWidget(element);
-}
-
 bool QVView::handleBackKey()
 {
     if (const QVOverlayBox* overlay = context.popups.activeOverlay()) {

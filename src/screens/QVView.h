@@ -31,8 +31,6 @@ public:
     void addActionButton(QWidget* element);
     /// Appends to the button bar, a wrapping row at the top of the content column.
     void addButton(QWidget* element);
-    /// Pins an element beneath the scrolling content.
-    void addFooter(QWidget* element);
 
     /// Swallows the key while an overlay is open, closing the overlay if that allows it.
     bool handleBackKey() override;

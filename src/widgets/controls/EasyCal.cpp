@@ -189,7 +189,6 @@ void EasyCal::_buildDisplay()
     _state = State::Built;
     if (isFirstBuild)
         emit loaded();
-    emit displayChanged();
 }
 
 /// The header names the first month, from which the arrows step; the others get a caption of their own.

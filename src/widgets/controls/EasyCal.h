@@ -46,8 +46,6 @@ signals:
     void beforeDisplayChange();
     /// After the first build.
     void loaded();
-    /// After every build.
-    void displayChanged();
 
 protected:
     bool event(QEvent* event) override;

@@ -121,7 +121,6 @@ void AttendeeList::_removePicker(AttendeeRow* row)
 
 void AttendeeList::_announceEdit(bool grew)
 {
-    _edited = true;
     emit edited(grew);
 }
 

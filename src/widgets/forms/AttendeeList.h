@@ -29,8 +29,6 @@ public:
     QList<Attendee> attendees() const;
     bool contains(const QString& type, qint64 id) const;
     int count() const { return int(_rows.size()); }
-    /// Whether the user has added, replaced or removed a row.
-    bool isEdited() const { return _edited; }
 
 signals:
     /// The user has changed the rows; `grew` when there are new ones at the end.
@@ -51,7 +49,6 @@ private:
     QList<AttendeeRow*> _rows;
     /// The key of the next row; never given twice.
     int _attOff = 0;
-    bool _edited = false;
 };
 
 } // namespace qv
