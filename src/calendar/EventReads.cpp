@@ -77,7 +77,8 @@ Value _getDbEvent(Transaction& tx, LocalId id)
                 "LEFT JOIN object_address oa ON oa.object_id = e.id AND oa.status = 1 "
                 "LEFT JOIN address ad ON ad.id = oa.address_id WHERE e.id = ? LIMIT 1",
                 {id}});
-    if (!event.exists())
+    // A deleted event is gone for the user: saving it again would bring it back.
+    if (!event.exists() || event["status"].text() == u"0")
         tx.fail("Event not found.");
     return event;
 }

@@ -141,6 +141,8 @@ TEST_F(Calendar, NormalisesAnEventAndLeavesAloneWhatAChangeDoesNotName)
 TEST_F(Calendar, AFailedSaveOrDeleteSaysSoAndLeavesNothingBehind)
 {
     const LocalId id = save(event().set("attendees", contacts({ann})));
+    const LocalId deleted = save(event());
+    EXPECT_TRUE(succeeded(await([&](auto done) { events().deleteEvent(deleted, done); })));
     client.sync();
     const auto state = [&] {
         return client.query("SELECT id, subject, status FROM events UNION ALL SELECT id, '', status FROM "
@@ -152,6 +154,7 @@ TEST_F(Calendar, AFailedSaveOrDeleteSaysSoAndLeavesNothingBehind)
     const std::pair<Value, const char*> cases[] = {
         {event(R"({"notes": "  "})"), "Subject and event purpose are required."},
         {event(R"({"id": 999})"), "Event not found."},
+        {event().set("id", deleted), "Event not found."},
         {event(R"({"recurrence": "Hourly", "seriesConfig": {"type": "Hourly"}})").set("id", id),
          "An error has occurred."},
         {event(R"({"isDup": true, "dupNAS": true, "duplicateId": 999})"),
