@@ -10,6 +10,7 @@
 ///     QV_SOAK_MINUTES=30      stops starting new seeds after this long
 ///     QV_SOAK_STEPS=150       steps of each seed (default 80)
 ///     QV_SOAK_SEED=17         runs only this seed
+///     QV_SOAK_TRACE=1         writes each step and each answer to the standard error
 ///
 /// A failure names its seed. The seed fixes what the generator does; the moments at which replies and
 /// statements meet each other may still differ a little from one run to the next.
@@ -29,13 +30,21 @@ namespace qv {
 namespace {
 
 /// Seeds that once showed a fault, or that catch a known way of losing edits.
-const QList<unsigned> shortSeeds = {1, 5, 8};
+const QList<unsigned> shortSeeds = {1, 5, 8, 128};
 
 int setting(const char* name, int fallback)
 {
     bool ok = false;
     const int value = qEnvironmentVariableIntValue(name, &ok);
     return ok ? value : fallback;
+}
+
+/// With QV_SOAK_TRACE set, every step and answer is written to the standard error.
+void trace(const QString& line)
+{
+    static const bool tracing = qEnvironmentVariableIsSet("QV_SOAK_TRACE");
+    if (tracing)
+        std::cerr << line.toStdString() << std::endl;
 }
 
 struct Device {
@@ -59,6 +68,7 @@ struct Calls {
     CallbackOf<Data> track(const QString& what, std::function<void(const ResponseOf<Data>&)> then)
     {
         ++made;
+        trace("  " + what);
         auto once = std::make_shared<bool>(false);
         return [this, what, then, once](const ResponseOf<Data>& response) {
             if (*once) {
@@ -67,6 +77,7 @@ struct Calls {
             }
             *once = true;
             ++answered;
+            trace("  answered " + what + (response.error ? ": " + response.msg : QString()));
             if (!response.error && !response.aborted)
                 then(response);
         };
@@ -107,6 +118,7 @@ private:
             return _signIn(device);
 
         const int roll = _pick(100);
+        trace(QString("%1 %2").arg(device.letter()).arg(roll));
         if (roll < 50)
             _edit(device);
         else if (roll < 58)
@@ -138,7 +150,13 @@ private:
                                             "getObjects", "authenticate", qvservice::anyCall};
         const std::string call = calls[_pick(std::size(calls))];
         const qvservice::When when{.times = 1 + _pick(2), .after = _pick(3)};
-        switch (_pick(10)) {
+        const int kind = _pick(10);
+        trace(QString("  fault %1 on %2, %3 after %4")
+                  .arg(kind)
+                  .arg(call.c_str())
+                  .arg(when.times)
+                  .arg(when.after));
+        switch (kind) {
         case 0: return _service.fail(call, when);
         case 1: return _service.failWith(call, "Busy", when);
         case 2:
