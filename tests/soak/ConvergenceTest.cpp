@@ -8,7 +8,7 @@
 ///
 ///     QV_SOAK_SEEDS=1000      how many seeds to run, from QV_SOAK_FIRST (default 1)
 ///     QV_SOAK_MINUTES=30      stops starting new seeds after this long
-///     QV_SOAK_STEPS=150       steps of each seed (default 80)
+///     QV_SOAK_STEPS=200       steps of each seed (default 120)
 ///     QV_SOAK_SEED=17         runs only this seed
 ///     QV_SOAK_TRACE=1         writes each step and each answer to the standard error
 ///
@@ -47,6 +47,17 @@ void trace(const QString& line)
         std::cerr << line.toStdString() << std::endl;
 }
 
+/// What all seeds of a run did together.
+struct Totals {
+    int edits = 0;
+    int saved = 0;
+    int faults = 0;
+    int commits = 0;
+    int conflicts = 0;
+    int signOuts = 0;
+};
+Totals totals;
+
 struct Device {
     Device(Backend& backend, int index) : index(index), client(backend) {}
 
@@ -68,6 +79,7 @@ struct Calls {
     CallbackOf<Data> track(const QString& what, std::function<void(const ResponseOf<Data>&)> then)
     {
         ++made;
+        ++totals.edits;
         trace("  " + what);
         auto once = std::make_shared<bool>(false);
         return [this, what, then, once](const ResponseOf<Data>& response) {
@@ -78,8 +90,10 @@ struct Calls {
             *once = true;
             ++answered;
             trace("  answered " + what + (response.error ? ": " + response.msg : QString()));
-            if (!response.error && !response.aborted)
+            if (!response.error && !response.aborted) {
+                ++totals.saved;
                 then(response);
+            }
         };
     }
 };
@@ -119,22 +133,24 @@ private:
 
         const int roll = _pick(100);
         trace(QString("%1 %2").arg(device.letter()).arg(roll));
-        if (roll < 50)
+        if (roll < 56)
             _edit(device);
-        else if (roll < 58)
+        else if (roll < 64)
             device.core().qvsync.start(false, _chance(25));
-        else if (roll < 65)
+        else if (roll < 72)
             device.core().qvsync.startDataCommit();
-        else if (roll < 75)
-            _runFor(1 + _pick(40));
         else if (roll < 81)
+            _runFor(1 + _pick(40));
+        else if (roll < 85)
             _backend.advance(std::chrono::seconds(2));
-        else if (roll < 94)
+        else if (roll < 96)
             _fault();
-        else if (roll < 98)
+        else if (roll < 99)
             _service.release();
-        else
+        else {
+            ++totals.signOuts;
             device.client.signOut();
+        }
     }
 
     /// Lets the devices work for a while, then stops wherever they are.
@@ -151,6 +167,7 @@ private:
         const std::string call = calls[_pick(std::size(calls))];
         const qvservice::When when{.times = 1 + _pick(2), .after = _pick(3)};
         const int kind = _pick(10);
+        ++totals.faults;
         trace(QString("  fault %1 on %2, %3 after %4")
                   .arg(kind)
                   .arg(call.c_str())
@@ -207,7 +224,9 @@ private:
                                     .with({identity, Sql::name(table), identity}));
         if (rows.empty())
             return {};
-        const Value& row = rows[size_t(_pick(int(rows.size())))];
+        // Mostly one of the oldest two, so that both devices often change the same record.
+        const int count = _chance(70) ? std::min(int(rows.size()), 2) : int(rows.size());
+        const Value& row = rows[size_t(_pick(count))];
         return {row["id"].integer(), row["token"].text()};
     }
     Pick _account(Device& device, int nonePercent = 0)
@@ -217,23 +236,26 @@ private:
 
     void _edit(Device& device)
     {
-        switch (_pick(17)) {
+        switch (_pick(20)) {
         case 0:
-        case 1:
-        case 2: return _createRecord(device, "contact_accounts");
+        case 1: return _createRecord(device, "contact_accounts");
+        case 2: return _createRecord(device, "contacts");
         case 3:
-        case 4: return _createRecord(device, "contacts");
+        case 4:
         case 5:
         case 6:
         case 7: return _changeRecord(device, _chance(50) ? "contact_accounts" : "contacts");
         case 8: return _deleteRecord(device, _chance(50) ? "contact_accounts" : "contacts");
         case 9: return _createEvent(device, _chance(20));
         case 10:
-        case 11: return _changeEvent(device);
-        case 12: return _chance(60) ? _deleteEvent(device) : _deleteSeries(device);
-        case 13:
-        case 14: return _createExpense(device);
-        case 15: return _changeExpense(device);
+        case 11:
+        case 12: return _changeEvent(device);
+        case 13: return _chance(60) ? _deleteEvent(device) : _deleteSeries(device);
+        case 14:
+        case 15: return _createExpense(device);
+        case 16:
+        case 17:
+        case 18: return _changeExpense(device);
         default: return _deleteExpense(device);
         }
     }
@@ -496,6 +518,8 @@ private:
             _checkRecord(record.key(), record.value(), writes);
         for (auto series = _model.series.begin(); series != _model.series.end(); ++series)
             _checkSeries(series.key(), series.value());
+        totals.commits += _traffic.commits();
+        totals.conflicts += _traffic.conflicts();
     }
 
     void _checkDevice(Device& device)
@@ -656,7 +680,7 @@ TEST(Convergence, NoSavedEditIsLostWhateverTheNetworkDoes)
         for (int seed = setting("QV_SOAK_FIRST", 1); seeds.size() < count; ++seed)
             seeds.append(unsigned(seed));
     }
-    const int steps = setting("QV_SOAK_STEPS", 80);
+    const int steps = setting("QV_SOAK_STEPS", 120);
     const qint64 budget = qint64(setting("QV_SOAK_MINUTES", 0)) * 60'000;
 
     auto* counter = new FailureCounter;
@@ -681,7 +705,9 @@ TEST(Convergence, NoSavedEditIsLostWhateverTheNetworkDoes)
     }
     delete testing::UnitTest::GetInstance()->listeners().Release(counter);
     std::cout << run << " seeds of " << steps << " steps, " << failed << " failed, in "
-              << elapsed.elapsed() / 1000 << " s" << std::endl;
+              << elapsed.elapsed() / 1000 << " s: " << totals.edits << " edits (" << totals.saved
+              << " saved), " << totals.faults << " faults, " << totals.signOuts << " sign-outs, "
+              << totals.commits << " commits, " << totals.conflicts << " refused fields" << std::endl;
 }
 
 } // namespace

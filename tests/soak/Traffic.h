@@ -40,6 +40,14 @@ public:
     /// The writes of tracked fields, oldest first. `canonical` gives a field's value in comparable form.
     using Canonical = std::function<QString(const QString& table, const QString& field, const Value& value)>;
     std::vector<FieldWrite> writes(const Canonical& canonical) const;
+    /// How many commits the service acted on.
+    int commits() const
+    {
+        const std::lock_guard lock(_mutex);
+        return int(_exchanges.size());
+    }
+    /// How many fields the service refused, once `writes` has been read.
+    int conflicts() const { return int(_conflicts.size()); }
     /// Whether the service reported a conflict on this field of the record to this device.
     bool conflicted(int device, const QString& table, ServerId id, const QString& field) const;
 
