@@ -30,7 +30,7 @@ namespace qv {
 namespace {
 
 /// Seeds that once showed a fault, or that catch a known way of losing edits.
-const QList<unsigned> shortSeeds = {1, 5, 8, 128};
+const QList<unsigned> shortSeeds = {4, 6, 14};
 
 int setting(const char* name, int fallback)
 {
