@@ -20,6 +20,7 @@
 #include "models/RecordEdits.h"
 #include "soak/Model.h"
 #include "soak/Traffic.h"
+#include "support/Values.h"
 
 #include <QElapsedTimer>
 
@@ -57,6 +58,14 @@ struct Totals {
     int signOuts = 0;
 };
 Totals totals;
+
+QString describe(const QMap<QString, QString>& fields)
+{
+    QString text;
+    for (auto field = fields.begin(); field != fields.end(); ++field)
+        text += " " + field.key() + "=" + field.value();
+    return text;
+}
 
 struct Device {
     Device(Backend& backend, int index) : index(index), client(backend) {}
@@ -210,6 +219,8 @@ private:
     struct Pick {
         LocalId id = 0;
         QString token;
+        /// The account that it names, as the device holds it.
+        LocalId account = 0;
     };
 
     /// A live record that the generator made, as this device holds it; none at times, or when there is none.
@@ -219,7 +230,8 @@ private:
             return {};
         const Sql identity = Sql::name(identityOf(table));
         const Rows rows =
-            device.client.query(Sql("SELECT id, % AS token FROM % WHERE status = 1 AND % LIKE ? ORDER BY id",
+            device.client.query(Sql("SELECT id, % AS token, contact_accounts_id AS account FROM % "
+                                    "WHERE status = 1 AND % LIKE ? ORDER BY id",
                                     {QString(prefix) + "%"})
                                     .with({identity, Sql::name(table), identity}));
         if (rows.empty())
@@ -227,7 +239,7 @@ private:
         // Mostly one of the oldest two, so that both devices often change the same record.
         const int count = _chance(70) ? std::min(int(rows.size()), 2) : int(rows.size());
         const Value& row = rows[size_t(_pick(count))];
-        return {row["id"].integer(), row["token"].text()};
+        return {row["id"].integer(), row["token"].text(), toId(row["account"])};
     }
     Pick _account(Device& device, int nonePercent = 0)
     {
@@ -293,15 +305,17 @@ private:
             fields[isAccount ? "notes" : "title"] = text;
         } else {
             const Pick account = _account(device, 25);
-            if (isAccount && account.id == record.id)
+            // A form sends only what the user changed.
+            if ((isAccount && account.id == record.id) || account.id == record.account)
                 return;
             changes.set("contact_accounts_id", account.id);
             fields["contact_accounts_id"] = account.token;
         }
         RecordEdits(device.core().db, device.core().qvsync, table)
-            .save(changes, _calls.track<Value>("change " + record.token, [=, this, &device](const Response&) {
-                _model.saved(device.index, record.token, fields);
-            }));
+            .save(changes, _calls.track<Value>("change " + record.token + describe(fields),
+                                               [=, this, &device](const Response&) {
+                                                   _model.saved(device.index, record.token, fields);
+                                               }));
     }
 
     void _deleteRecord(Device& device, const QString& table)
@@ -357,11 +371,13 @@ private:
             fields["notes"] = text;
         } else {
             const Pick account = _account(device, 25);
+            if (account.id == event.account)
+                return;
             changes.set("contact_accounts_id", account.id);
             fields["contact_accounts_id"] = account.token;
         }
         device.core().qvevents.save(changes,
-                                    _calls.track<Value>("change " + event.token,
+                                    _calls.track<Value>("change " + event.token + describe(fields),
                                                         [=, this, &device](const Response&) {
                                                             _model.saved(device.index, event.token, fields);
                                                         }),
@@ -430,11 +446,13 @@ private:
             fields["amount"] = amount;
         } else {
             const Pick account = _account(device, 25);
+            if (account.id == expense.account)
+                return;
             changes.record.set("contact_accounts_id", account.id);
             fields["contact_accounts_id"] = account.token;
         }
         ExpenseEdits(device.core().qvsync, device.core().identity.profile)
-            .save(changes, _calls.track<SavedExpense>("change " + expense.token,
+            .save(changes, _calls.track<SavedExpense>("change " + expense.token + describe(fields),
                                                       [=, this, &device](const ResponseOf<SavedExpense>&) {
                                                           _model.saved(device.index, expense.token, fields);
                                                       }));
@@ -575,11 +593,26 @@ private:
                     || _overwritten(writes, device, record.table, id, field.key(), expected))
                     continue;
                 ADD_FAILURE() << "lost edit: device " << char('a' + device) << " saved " << field.key()
-                              << " = " << *saved << " (" << expected << "), the service holds " << held;
+                              << " = " << *saved << " (" << expected << "), the service holds " << held
+                              << "\ncommits of this field:"
+                              << _history(writes, record.table, id, field.key());
             }
         }
         for (Device* device : {&_a, &_b})
             _compare(*device, record.table, token, row);
+    }
+
+    static std::string _history(const std::vector<FieldWrite>& writes, const QString& table, ServerId id,
+                                const QString& field)
+    {
+        std::string text;
+        for (const FieldWrite& write : writes) {
+            if (write.table == table && write.id == id && write.field == field)
+                text += "\n  " + std::string(1, char('a' + write.device)) + " sent "
+                        + write.value.toStdString() + (write.changes ? "" : " (unchanged)")
+                        + (write.refused ? " (refused)" : "");
+        }
+        return text;
     }
 
     /// Whether the device's value reached the service and another device's commit replaced it later.
