@@ -2,6 +2,7 @@
 #include "widgets/controls/ScrollArea.h"
 #include "widgets/controls/SimpleTextInput.h"
 #include "widgets/popups/ProgressBar.h"
+#include "widgets/popups/Scrim.h"
 
 #include <QTest>
 
@@ -161,6 +162,29 @@ TEST_F(PopupsTest, AModalBoxKeepsTapsAndKeysFromWhatIsBeneathButANoticeDoesNot)
     EXPECT_FALSE(journey.shows("SETTINGS"));
     journey.tapAt(settingsTab);
     EXPECT_TRUE(journey.shows("SETTINGS"));
+}
+
+TEST_F(PopupsTest, StackedBoxesDimTheWindowOnceAndOnlyTheTopOneTakesTaps)
+{
+    const auto darkLayers = [this] {
+        const QList<Scrim*> layers = journey.window().findChildren<Scrim*>();
+        return std::ranges::count_if(layers, &QWidget::isVisible);
+    };
+    QVOverlayBox* editor = popups.showEditor("Editor");
+    editor->addButton("Beneath", Button::Look::Primary, note("beneath"));
+    const QPoint beneath = journey.positionOf("Beneath");
+    popups.showOverlay({.content = "Picker", .sizeType = QVOverlayBox::SIZE_WRAP});
+    popups.confirm("Sure?", {}, noteAnswer());
+    EXPECT_EQ(darkLayers(), 1);
+
+    journey.tapAt(beneath);
+    journey.tap("OK");
+    popups.hideOverlay();
+    EXPECT_EQ(darkLayers(), 1);
+    journey.tapAt(beneath);
+    popups.hideOverlay();
+    EXPECT_EQ(darkLayers(), 0);
+    EXPECT_THAT(happened, ElementsAre("yes", "beneath"));
 }
 
 TEST_F(PopupsTest, ANoticeGoesWhenReplacedTappedOrThreeSecondsOld)

@@ -49,7 +49,7 @@ PopupBox::~PopupBox()
     delete _bg;
 }
 
-void PopupBox::open(QWidget* window, bool modal)
+void PopupBox::open(QWidget* window, bool modal, bool dimmed)
 {
     _open = true;
     setParent(window);
@@ -57,6 +57,7 @@ void PopupBox::open(QWidget* window, bool modal)
     if (modal) {
         _focusBefore = window->focusWidget();
         _bg = new Scrim(window);
+        _bg->setOpacity(dimmed ? 1 : 0);
         _bg->show();
     }
     setSize();
@@ -87,6 +88,17 @@ void PopupBox::bringToFront()
         setFocus();
     }
     raise();
+}
+
+bool PopupBox::isModal() const
+{
+    return _bg;
+}
+
+void PopupBox::setDimming(bool dimming)
+{
+    if (_bg)
+        _bg->setVisible(dimming && _open);
 }
 
 void PopupBox::setTitle(const QString& title)
@@ -168,15 +180,17 @@ void PopupBox::_fadeIn()
     setGraphicsEffect(effect);
 
     const int duration = fadeMs + (_delayed ? entranceDelayMs : 0);
+    const bool fadesLayer = _bg && _bg->opacity() == 0;
     auto* fade = new QVariantAnimation(this);
     fade->setDuration(duration);
     fade->setStartValue(1.0 - double(duration) / fadeMs);
     fade->setEndValue(1.0);
-    connect(fade, &QVariantAnimation::valueChanged, effect, [this, effect](const QVariant& value) {
-        effect->setOpacity(std::max(value.toDouble(), 0.0));
-        if (_bg)
-            _bg->setOpacity(effect->opacity());
-    });
+    connect(fade, &QVariantAnimation::valueChanged, effect,
+            [this, effect, fadesLayer](const QVariant& value) {
+                effect->setOpacity(std::max(value.toDouble(), 0.0));
+                if (fadesLayer && _bg)
+                    _bg->setOpacity(effect->opacity());
+            });
     connect(fade, &QVariantAnimation::finished, this, [this] { setGraphicsEffect(nullptr); });
     fade->start(QAbstractAnimation::DeleteWhenStopped);
 }

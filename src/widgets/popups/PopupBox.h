@@ -23,13 +23,18 @@ class PopupBox : public QWidget {
 public:
     ~PopupBox() override;
 
-    /// A modal box dims the window and keeps taps and keys from everything beneath.
-    void open(QWidget* window, bool modal = true);
+    /// A modal box dims the window and keeps taps and keys from everything beneath. Over a window that is
+    /// dimmed already, `dimmed` keeps its dark layer from fading in again.
+    void open(QWidget* window, bool modal = true, bool dimmed = false);
     /// Does nothing when the box is not open.
     void close();
     bool isOpen() const { return _open; }
     /// Brings the box, with its dark layer, above all others.
     void bringToFront();
+    bool isModal() const;
+    /// Shows or hides the dark layer of a modal box, which still keeps what is beneath from taps. Only the
+    /// topmost box dims, so that boxes stacked on one another do not darken the window twice.
+    void setDimming(bool dimming);
 
     void setTitle(const QString& title);
     /// Puts a control, such as "Close", at the right end of the title line.

@@ -80,8 +80,7 @@ void PopupService::_push(QVOverlayBox* box, Action opened)
     _overlays.append(box);
     connect(box, &PopupBox::closed, this, &PopupService::userActivity);
     box->setTopInset(_topInset);
-    box->open(&_window);
-    _keepOrder();
+    _open(box);
     emit userActivity();
     if (opened)
         callLater(this, std::move(opened));
@@ -189,8 +188,7 @@ void PopupService::_ask(QVAlertBox* box, Answer answer)
             callIfSet(answer, yes);
         });
     });
-    box->open(&_window);
-    _keepOrder();
+    _open(box);
 }
 
 void PopupService::closeAlerts(Action closed)
@@ -208,6 +206,15 @@ QVAlertBox* PopupService::activeAlert() const
     return _alertBoxes.isEmpty() ? nullptr : _alertBoxes.last();
 }
 
+void PopupService::_open(PopupBox* box)
+{
+    const QList<PopupBox*> beneath = _openBoxes();
+    box->open(&_window, true, std::ranges::any_of(beneath, &PopupBox::isModal));
+    connect(box, &PopupBox::closed, this, &PopupService::_dimTopmost);
+    _keepOrder();
+    _dimTopmost();
+}
+
 /// A box that opens later must not hide a message that is waiting to be read.
 void PopupService::_keepOrder()
 {
@@ -215,6 +222,28 @@ void PopupService::_keepOrder()
         box->bringToFront();
     if (_timedOverlay)
         _timedOverlay->bringToFront();
+}
+
+/// Boxes stacked on one another darken the window once.
+void PopupService::_dimTopmost()
+{
+    const QList<PopupBox*> open = _openBoxes();
+    bool dimmed = false;
+    for (auto box = open.rbegin(); box != open.rend(); ++box) {
+        (*box)->setDimming(!dimmed);
+        dimmed = dimmed || (*box)->isModal();
+    }
+}
+
+QList<PopupBox*> PopupService::_openBoxes() const
+{
+    QList<PopupBox*> open;
+    for (PopupBox* box : _overlays)
+        open.append(box);
+    for (PopupBox* box : _alertBoxes)
+        open.append(box);
+    open.removeIf([](const PopupBox* box) { return !box->isOpen(); });
+    return open;
 }
 
 } // namespace qv

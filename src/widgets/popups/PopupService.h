@@ -57,7 +57,11 @@ private:
     void _push(QVOverlayBox* box, Action opened);
     LoadingHandle _showLoading(LoadingBox* box, Action opened);
     void _ask(QVAlertBox* box, Answer answer);
+    void _open(PopupBox* box);
     void _keepOrder();
+    void _dimTopmost();
+    /// The open boxes, lowest first.
+    QList<PopupBox*> _openBoxes() const;
 
     QWidget& _window;
     Clock& _clock;

@@ -10,6 +10,7 @@ class Scrim : public QWidget {
 public:
     explicit Scrim(QWidget* window);
 
+    double opacity() const { return _opacity; }
     void setOpacity(double opacity);
 
 protected:
