@@ -84,14 +84,13 @@ TEST_P(LookTest, NoTextIsCutOff)
     look("alert");
 }
 
-INSTANTIATE_TEST_SUITE_P(, LookTest,
-                         testing::Values(Form{"phone160", 160, {320, 533}}, Form{"phone240", 240, {480, 800}},
-                                         Form{"phone320", 320, {720, 1280}},
-                                         Form{"phone240wide", 240, {800, 480}},
-                                         Form{"phone320wide", 320, {1280, 720}},
-                                         Form{"tablet160", 160, {1024, 768}},
-                                         Form{"tablet160tall", 160, {768, 1024}}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    , LookTest,
+    testing::Values(Form{"phone160", 160, {320, 533}}, Form{"phone240", 240, {480, 800}},
+                    Form{"phone320", 320, {720, 1280}}, Form{"phone160wide", 160, {533, 320}},
+                    Form{"phone240wide", 240, {800, 480}}, Form{"phone320wide", 320, {1280, 720}},
+                    Form{"tablet160", 160, {1024, 768}}, Form{"tablet160tall", 160, {768, 1024}}),
+    [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace qv
