@@ -8,12 +8,14 @@
 namespace qvservice {
 
 struct Fault {
-    enum class Kind { None, Break, Error, LoseReply, Stall, StallReply, Rewrite, Redirect, Flood };
+    enum class Kind { None, Break, Error, LoseReply, Stall, StallReply, Rewrite, Redirect, Flood, Encoded };
 
     Kind kind = Kind::None;
-    /// The error text, or the redirect's location.
+    /// The error text, the redirect's location, or the encoded body.
     std::string text = {};
     Rewrite rewrite = {};
+    /// The `Content-Encoding` of an encoded body.
+    std::string encoding = {};
     /// The releases that had happened when the request met the fault.
     int releasesSeen = 0;
 };

@@ -136,6 +136,11 @@ void Listener::_serve(const Request& request, const char* contentType, httplib::
     const std::string body = _answer(request);
     if (fault.kind == Kind::LoseReply || (fault.kind == Kind::StallReply && !_faults.hold(fault)))
         return breakConnection(response);
+    if (fault.kind == Kind::Encoded) {
+        // Not a type that the library compresses, so the bytes go out as they are.
+        response.set_header("Content-Encoding", fault.encoding);
+        return response.set_content(fault.text, "application/octet-stream");
+    }
     response.set_content(fault.rewrite ? fault.rewrite(body) : body, contentType);
 }
 

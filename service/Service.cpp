@@ -105,6 +105,11 @@ void Service::redirect(const std::string& call, const std::string& location, Whe
     _state->faults.order(call, when, {Fault::Kind::Redirect, location});
 }
 
+void Service::sendEncoded(const std::string& call, std::string body, std::string encoding, When when)
+{
+    _state->faults.order(call, when, {Fault::Kind::Encoded, std::move(body), {}, std::move(encoding)});
+}
+
 void Service::flood(const std::string& call, When when)
 {
     _state->faults.order(call, when, {Fault::Kind::Flood});

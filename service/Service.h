@@ -60,6 +60,8 @@ public:
     void rewrite(const std::string& call, Rewrite rewrite, When when = {});
     /// Answers 307 without acting.
     void redirect(const std::string& call, const std::string& location, When when = {});
+    /// Acts, then sends these bytes as the reply, labelled with this `Content-Encoding`, such as "gzip".
+    void sendEncoded(const std::string& call, std::string body, std::string encoding, When when = {});
     /// Sends a body that never ends, without acting.
     void flood(const std::string& call, When when = {});
     /// While false, every connection breaks, the probe's too.
