@@ -76,6 +76,11 @@ void HardwareKeys::_search()
     if (!_context.App.signedIn() || covered || tabs.activeView()->kind == ScreenKind::Dashboard)
         return;
     tabs.selectTab(Tab::Home);
+    // A second dashboard over the first could never be left: the back key stays on a dashboard.
+    if (tabs.activeView()->kind == ScreenKind::Dashboard) {
+        tabs.selectedNavigator().focusSearch();
+        return;
+    }
     tabs.activeView()->askToLeave([&tabs] {
         tabs.selectedNavigator().pushView(viewClassOf(ScreenId::Dashboard));
         tabs.selectedNavigator().focusSearch();

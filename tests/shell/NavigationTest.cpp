@@ -108,7 +108,14 @@ TEST_F(NavigationTest, TheSearchKeyOpensADashboardOnlyWhenOneIsNeededAndNothingI
     journey.press(Qt::Key_F, Qt::ControlModifier);
     journey.type("lake");
     EXPECT_EQ(active().kind, ScreenKind::Dashboard);
+    EXPECT_EQ(depth(), 2) << "the dashboard that was there serves";
     EXPECT_TRUE(journey.shows("lake"));
+
+    push("Above the dashboard");
+    journey.tap("Settings tab");
+    journey.press(Qt::Key_Search);
+    EXPECT_EQ(active().kind, ScreenKind::Dashboard);
+    EXPECT_EQ(depth(), 4);
 
     journey.signOut();
     journey.press(Qt::Key_Search);
