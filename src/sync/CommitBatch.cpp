@@ -96,6 +96,22 @@ void mergeCopy(Transaction& tx, const LocalRecord& original, const LocalRecord& 
     tx.query(Sql("DELETE FROM % WHERE id = ?", {copy.id}).with({Sql::name(copy.table)}));
 }
 
+/// The records that the service names in its conflicts. Without its own conflict, a new record that got no id
+/// has not been taken, whatever else the service refused.
+QSet<LocalId> conflictedRecords(const Value& conflicts)
+{
+    QSet<LocalId> records;
+    const auto note = [&](const Value& conflict) {
+        if (const LocalId id = toId(conflict["offline_id"]))
+            records.insert(id);
+    };
+    for (const Value& conflict : conflicts.items())
+        note(conflict);
+    for (const auto& [key, conflict] : conflicts.members())
+        note(conflict);
+    return records;
+}
+
 /// Stores one reply.
 class ReplyWriter {
 public:
@@ -111,7 +127,7 @@ public:
         for (const QString& table : std::as_const(answered))
             _storeIds(table, reply[table]["ids"]);
         for (const QString& table : std::as_const(answered))
-            _settleTable(table, reply[table]["conflicts"].size());
+            _settleTable(table, reply[table]["conflicts"]);
         return _result;
     }
 
@@ -148,10 +164,11 @@ private:
         _result.mergedCopies.append({table, holder});
     }
 
-    void _settleTable(const QString& table, qsizetype conflicts)
+    void _settleTable(const QString& table, const Value& conflicts)
     {
-        if (conflicts > 0)
-            _tx.query({"INSERT INTO unreported_conflicts (number) VALUES (?)", {conflicts}});
+        if (conflicts.size() > 0)
+            _tx.query({"INSERT INTO unreported_conflicts (number) VALUES (?)", {conflicts.size()}});
+        const QSet<LocalId> conflicted = conflictedRecords(conflicts);
 
         const QList<LocalId> ids = recordsOf(_batch.entries, table);
         const QHash<LocalId, LocalRecord> records = LocalRecord::read(_tx, table, ids);
@@ -159,10 +176,10 @@ private:
             const auto record = records.find(entry.recId);
             if (record != records.end() && record->serverId() != 0)
                 _settle(entry, *record);
-            else if (record == records.end() || isDeleted(entry.sent) || conflicts > 0)
+            else if (record == records.end() || isDeleted(entry.sent) || conflicted.contains(entry.recId))
                 ChangeLog(_tx).remove(table, entry.recId);
             else
-                continue; // An insert that got neither an id nor a conflict has not been taken.
+                continue; // An insert that got neither an id nor a conflict of its own has not been taken.
             ++_result.settled;
         }
     }

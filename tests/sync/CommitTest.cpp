@@ -243,6 +243,20 @@ TEST_F(Commit, AReplyThatSettlesNothingAbortsAndKeepsTheLog)
     EXPECT_EQ(logged(), 0);
 }
 
+TEST_F(Commit, ANewRecordIsSettledOnlyByItsIdOrAConflictOfItsOwn)
+{
+    const LocalId kept = insert("contacts", {{"last_name", "Kept"}});
+    const LocalId refused = insert("contacts", {{"last_name", "Refused"}});
+    const QByteArray reply = R"({"contacts": {"ids": [], "conflicts": [{"offline_id": ")"
+                             + QByteArray::number(refused) + R"(", "fields": ["last_name"]}]}})";
+    replaceReply("commit", reply);
+    // The next request of the stage sends the record again, and the service knows it.
+    commit();
+    EXPECT_EQ(onServerNamed("Kept"), 1u);
+    EXPECT_NE(serverId("contacts", kept), 0);
+    EXPECT_EQ(logged(), 0);
+}
+
 TEST_F(Commit, ALocalFailureAbortsTheStageButNotTheDownload)
 {
     client.query("INSERT INTO modified_records (rec_id, object, record) VALUES (1, 'unheard_of', '')");
