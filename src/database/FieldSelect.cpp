@@ -51,6 +51,22 @@ FieldSelect relationSelect(const Sql& column, const QString& field, const Relati
 
 } // namespace
 
+bool isNumberField(const QString& dbtype)
+{
+    const qsizetype bracket = dbtype.lastIndexOf(u'(');
+    const QString name = dbtype.left(bracket);
+    return bracket >= 0 && (name == u"float" || name == u"double" || name.endsWith(u"int"));
+}
+
+Sql sortExpression(const Sql& column, const FieldDefinition& field)
+{
+    if (field.isDate())
+        return "date(" + column + ")";
+    if (field.isDateTime())
+        return "datetime(" + column + ")";
+    return isNumberField(field.dbtype) ? column : "LOWER(" + column + ")";
+}
+
 Sql labelOf(const QString& table, const QStringList& columns)
 {
     std::vector<Sql> parts;

@@ -4,6 +4,7 @@
 
 namespace qv {
 
+struct FieldDefinition;
 struct TableModel;
 
 /// The SQL that reads one field as screens show it. It holds quoted names and no parameters.
@@ -21,6 +22,14 @@ struct FieldSelect {
 /// `joined` holds the table aliases that the statement uses so far, starting with its main table; a relation
 /// adds its own. Pass the same list for every field of one statement.
 FieldSelect getFieldSelect(const TableModel& table, const QString& field, QStringList& joined);
+
+/// Whether a column of this MySQL type sorts by number: "int(11)" and "float(10,2)" do, "decimal(10,2)" does
+/// not.
+bool isNumberField(const QString& dbtype);
+
+/// What a list sorts the field's column by. The list indexes are made of the same expressions, so that the
+/// engine recognises them.
+Sql sortExpression(const Sql& column, const FieldDefinition& field);
 
 /// The columns' texts with single blanks between them; the empty text when one of them is absent.
 Sql labelOf(const QString& table, const QStringList& columns);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr qsizetype cachedStatements = 128;
 
-constexpr const char* setUpStatements[] = {
+constexpr const char* connectionSetUp[] = {
     // The first read shows whether the key fits and the file is whole, before anything is written.
     "SELECT COUNT(*) FROM sqlite_master",
     "PRAGMA journal_mode = WAL",
@@ -36,6 +36,11 @@ Execution refusal()
 
 SqlEngine::SqlEngine() : _statements(cachedStatements) {}
 
+std::span<const char* const> SqlEngine::setUpStatements()
+{
+    return connectionSetUp;
+}
+
 SqlEngine::~SqlEngine()
 {
     close();
@@ -57,7 +62,7 @@ Response SqlEngine::open(const QString& path, const Encryption& encryption)
 Response SqlEngine::_configure(const Encryption& encryption)
 {
     Response response = _run("PRAGMA cipher_page_size = " + Sql::number(encryption.pageSize)).response;
-    for (const char* statement : setUpStatements) {
+    for (const char* statement : setUpStatements()) {
         if (!response.error)
             response = _run(statement).response;
     }

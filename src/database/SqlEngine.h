@@ -6,6 +6,7 @@
 #include <QCache>
 
 #include <optional>
+#include <span>
 
 struct sqlite3;
 
@@ -40,6 +41,9 @@ public:
 
     /// False also after the engine has rolled back by itself, as it does on a full disk.
     bool inTransaction() const;
+
+    /// What every connection runs after its key and page size, in order.
+    static std::span<const char* const> setUpStatements();
 
 private:
     Response _configure(const Encryption& encryption);

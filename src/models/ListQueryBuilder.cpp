@@ -23,15 +23,6 @@ QString displayKey(const FieldDefinition& field)
     return field.rel ? field.name + "_value" : field.name;
 }
 
-Sql sortExpression(const Sql& column, const FieldDefinition& field)
-{
-    if (field.isDate())
-        return "date(" + column + ")";
-    if (field.isDateTime())
-        return "datetime(" + column + ")";
-    return isNumberField(field.dbtype) ? column : "LOWER(" + column + ")";
-}
-
 /// A date is shown as "MM/...". Writing out every date costs more than all the other tests of a search, so it
 /// is spared when the pattern does not begin that way.
 bool mayMatchShownDate(const QString& pattern)
@@ -60,13 +51,6 @@ Sql targetTest(const Sql& column, const std::optional<SavedView::TargetTest>& te
 }
 
 } // namespace
-
-bool isNumberField(const QString& dbtype)
-{
-    const qsizetype bracket = dbtype.lastIndexOf(u'(');
-    const QString name = dbtype.left(bracket);
-    return bracket >= 0 && (name == u"float" || name == u"double" || name.endsWith(u"int"));
-}
 
 ListQueryBuilder::ListQueryBuilder(Transaction& tx, const TableModel& table, const Profile& profile,
                                    const ListConfig& config, std::optional<SavedView> view)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/FieldSelect.h"
 #include "models/ListQuery.h"
 #include "models/ListRequest.h"
 #include "models/SavedView.h"
@@ -9,10 +10,6 @@ namespace qv {
 class Profile;
 struct FieldDefinition;
 struct TableModel;
-
-/// Whether a column of this MySQL type sorts by number: "int(11)" and "float(10,2)" do, "decimal(10,2)" does
-/// not.
-bool isNumberField(const QString& dbtype);
 
 /// Turns an object's field definitions, a saved view and the caller's wishes into one list statement, clause
 /// by clause. Names in it come from the definitions alone and values are parameters, so neither a view nor a

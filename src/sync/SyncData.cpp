@@ -1,5 +1,6 @@
 #include "sync/SyncData.h"
 
+#include "sync/ListIndexes.h"
 #include "sync/Removals.h"
 #include "sync/Replies.h"
 #include "sync/SyncTables.h"
@@ -165,6 +166,14 @@ void SyncData::_runDeletionStep(const Value& deleted)
 }
 
 void SyncData::_complete()
+{
+    // After the rows, which they would slow several times over. Without them the lists are only slower, and
+    // the next download tries again.
+    _context.db.transact(&buildListIndexes, guarded(this, [this](const Response&) { _end(); }),
+                         "SyncData::buildListIndexes");
+}
+
+void SyncData::_end()
 {
     _download.heldBack = _intake->report->heldBack;
     _refreshScreens(_intake->gotObjects);

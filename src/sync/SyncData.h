@@ -43,6 +43,7 @@ private:
     void _getDeleted();
     void _runDeletionStep(const Value& deleted);
     void _complete();
+    void _end();
     void _refreshScreens(const QSet<QString>& gotObjects);
 
     RecordFetcher& _fetcher;

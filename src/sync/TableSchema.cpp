@@ -2,6 +2,7 @@
 
 #include "database/Transaction.h"
 #include "support/Json.h"
+#include "sync/ListIndexes.h"
 #include "sync/PendingEdit.h"
 #include "sync/SyncTables.h"
 
@@ -90,9 +91,11 @@ void copyRows(Transaction& tx, const QString& table, const QList<Column>& presen
 void rebuildTable(Transaction& tx, const QString& table, const QList<Column>& present,
                   const QList<Column>& wanted)
 {
+    // The list indexes come back after the next download, which they would only slow.
     const Rows indexesAndTriggers =
-        tx.rows({"SELECT sql FROM sqlite_master WHERE tbl_name = ? AND type != 'table' AND sql IS NOT NULL",
-                 {table}});
+        tx.rows({"SELECT sql FROM sqlite_master WHERE tbl_name = ? AND type != 'table' AND sql IS NOT NULL "
+                 "AND SUBSTR(name, 1, ?) != ?",
+                 {table, qint64(qstrlen(listIndexPrefix)), QString::fromLatin1(listIndexPrefix)}});
 
     createTable(tx, scratchTable, wanted);
     tx.query({"INSERT INTO sqlite_sequence (name, seq) SELECT ?, seq FROM sqlite_sequence WHERE name = ?",
