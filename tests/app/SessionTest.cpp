@@ -51,6 +51,18 @@ TEST_F(SessionTest, SyncsEveryTenMinutesUntilSignOut)
     EXPECT_TRUE(service.requests().empty());
 }
 
+// The sample user may be idle for 1,800 s; the runs of the ten-minute timer go on meanwhile.
+TEST_F(SessionTest, OnlyASyncThatTheUserAsksForCountsAsActivity)
+{
+    client.signIn();
+    backend.advance(1200s);
+    client.sync();
+    backend.advance(1790s);
+    EXPECT_TRUE(app().signedIn()) << "the sync at 1,200 s was the user's";
+    backend.advance(20s);
+    EXPECT_FALSE(app().signedIn()) << "the background runs at 1,800 s and 2,400 s were not";
+}
+
 TEST_F(SessionTest, AReturningConnectionCommitsUnlessTheLastSyncWasJustNow)
 {
     client.signIn();
