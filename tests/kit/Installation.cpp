@@ -2,8 +2,8 @@
 
 namespace qv {
 
-Installation::Installation(Backend& backend, TestDevice givenDevice)
-    : TestClient(backend, std::move(givenDevice))
+Installation::Installation(Backend& backend, TestDevice givenDevice, const QString& folder)
+    : TestClient(backend, std::move(givenDevice), folder)
 {
     launch();
 }

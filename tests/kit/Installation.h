@@ -15,7 +15,9 @@ namespace qv {
 ///     EXPECT_EQ(client.scalar("SELECT COUNT(*) FROM contacts"), 14);
 class Installation : public TestClient {
 public:
-    explicit Installation(Backend& backend, TestDevice device = {});
+    /// Keeps its files in `folder`, where an earlier installation may have left them, or in a temporary
+    /// folder when that is empty.
+    explicit Installation(Backend& backend, TestDevice device = {}, const QString& folder = {});
     ~Installation() override;
 
     TestWindow window;

@@ -5,9 +5,11 @@
 
 namespace qv {
 
-TestClient::TestClient(Backend& backend, TestDevice givenDevice)
+TestClient::TestClient(Backend& backend, TestDevice givenDevice, const QString& folder)
     : settings(backend.settings()), device(std::move(givenDevice)), _backend(backend),
-      _storage(Storage::open(_folder.filePath("data"), _folder.filePath("config")).data)
+      _storage(Storage::open((folder.isEmpty() ? _folder.path() : folder) + "/data",
+                             (folder.isEmpty() ? _folder.path() : folder) + "/config")
+                   .data)
 {}
 
 void TestClient::signOut()

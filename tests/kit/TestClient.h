@@ -48,7 +48,8 @@ public:
     Value scalar(const Sql& sql);
 
 protected:
-    TestClient(Backend& backend, TestDevice device);
+    /// Keeps its files in `folder`, or in a temporary folder of its own when that is empty.
+    TestClient(Backend& backend, TestDevice device, const QString& folder = {});
 
     /// Makes and starts the application, and ends it.
     virtual Core& _open(HttpClient& http) = 0;
