@@ -132,8 +132,14 @@ protected:
         _expectEditsKept();
         _openListsAndForms();
 
-        // Sound replies again: the next sync brings every edit to the service.
+        // Sound replies again: the next sync brings every edit to the service. A session that began while the
+        // service seemed unreachable is an offline one, which does not sync.
+        backend.advance(ReachabilityMonitor::pollInterval);
         _ensureSignedIn();
+        if (client.core().qvapi.authLevel != AuthLevel::Online) {
+            client.signOut();
+            _ensureSignedIn();
+        }
         popups.forget();
         sync();
         EXPECT_EQ(popups.alerts, QStringList()) << "a sound sync after the hostile replies failed";

@@ -140,6 +140,9 @@ private:
             return _sync(false);
         if (roll < 89)
             return _sync(true);
+        // The service's own files meet the limit too, so it changes nothing then.
+        if (_order.limitFileSize)
+            return _sync(false);
         if (roll < 94) {
             _backend.service.orderReload(_pick(2) ? "contacts" : "contact_accounts");
             return _sync(false);
