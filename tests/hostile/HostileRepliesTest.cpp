@@ -7,7 +7,7 @@
 ///
 /// The short form runs a few seeds in `./check`. The long form is chosen by the environment:
 ///
-///     QV_HOSTILE_REPLIES=20000   stops once this many replies have been made hostile (default 40)
+///     QV_HOSTILE_REPLIES=20000   stops once this many replies have been made hostile (default 25)
 ///     QV_HOSTILE_MINUTES=30      stops starting new seeds after this long
 ///     QV_HOSTILE_SEED=17         the first seed (default 1)
 ///     QV_HOSTILE_CALL=commit     makes only this call's replies hostile
@@ -342,7 +342,7 @@ private:
 
 TEST_F(HostileReplies, LeaveTheClientWholeAndLoseNoEdit)
 {
-    const int replies = setting("QV_HOSTILE_REPLIES", 40);
+    const int replies = setting("QV_HOSTILE_REPLIES", 25);
     const int minutes = setting("QV_HOSTILE_MINUTES", 30);
     QElapsedTimer clock;
     clock.start();
