@@ -13,7 +13,8 @@ class Transaction;
 /// that one.
 using WriteRows = std::function<void(Transaction&, const Rows&)>;
 
-/// The runs of `Dbhandler::upsert`. A run commits in steps, and other work may come between them.
+/// The runs of `Dbhandler::upsert`. A run commits in steps, and other work may come between them. Two steps
+/// are handed to the worker at a time.
 class UpsertQueue {
 public:
     static constexpr size_t rowsPerTransaction = 101;
@@ -25,8 +26,11 @@ public:
 private:
     struct Run;
 
-    void _storeNext(const std::shared_ptr<Run>& run);
-    void _keepRowsBeforeFailure(const std::shared_ptr<Run>& run, const Response& failure);
+    void _storeAhead(const std::shared_ptr<Run>& run);
+    void _storeStep(const std::shared_ptr<Run>& run);
+    void _keepRowsBeforeFailure(const std::shared_ptr<Run>& run, const std::shared_ptr<Rows>& step,
+                                const Response& failure);
+    void _end(const std::shared_ptr<Run>& run, const Response& response, bool later = false);
 
     Dbhandler& _db;
     Connections& _connections;

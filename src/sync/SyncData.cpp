@@ -100,9 +100,12 @@ void SyncData::_readFirstPage(const Value& page)
 
 void SyncData::_storePage(const Value& page, const ReceivedTables& tables)
 {
-    _fetcher.receiveUserData(_intake, tables, orAbort(storeContext, [this, page] {
+    // Without its rows, which the database's thread frees once it has stored them.
+    Value head = page;
+    head.remove("data");
+    _fetcher.receiveUserData(_intake, tables, orAbort(storeContext, [this, head = std::move(head)] {
                                  addProgress(_stepPercent);
-                                 _continueAfter(page);
+                                 _continueAfter(head);
                              }));
 }
 
