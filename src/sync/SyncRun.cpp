@@ -75,7 +75,7 @@ bool SyncRun::_modelSyncIsDue() const
     const Profile& profile = _context.profile();
     const Value& lastModelSync = profile["last_model_sync_date"];
     return !isDateText(lastModelSync) || empty(profile["last_sync_date"])
-           || ageOf(lastModelSync.text(), profile.timeZone()) > modelSyncAge;
+           || ageOf(lastModelSync.text()) > modelSyncAge;
 }
 
 void SyncRun::_startStage(SyncBase& stage, void (SyncRun::*next)(const Response&))
@@ -144,6 +144,7 @@ void SyncRun::_finishedDataSync(const Response& result)
         _context.host.dispatchLoginEvent();
     if (result.error)
         return _finishSync();
+    _run.changedRecords = syncData.download().changedRecords;
     _afterDownload.start(syncData.download(), [this] { _finishSync(); });
 }
 
@@ -161,10 +162,11 @@ void SyncRun::_finishSyncAction()
     if (run.aborted) {
         _messages.reportFailure(run.isIOError);
     } else {
-        if (run.needsNotification) {
+        if (run.needsNotification)
             _context.popups.notify("Sync finished.");
+        // Also after a quiet run in the background, whose download the dashboard would not show otherwise.
+        if (run.needsNotification || run.changedRecords)
             _context.host.updateDBCounts();
-        }
         _context.host.showDeferredUpdatePrompt();
     }
     callIfSet(run.done);
