@@ -263,4 +263,15 @@ double convertDateToSeconds(const QString& text, Shift direction, TimeZone zone)
     return parts.seconds();
 }
 
+double serverTimeToSeconds(const QString& text)
+{
+    const ParsedDate parsed = parseDate(text);
+    const QDateTime clock(QDate(parsed.year, parsed.month + 1, parsed.day),
+                          QTime(parsed.hour, parsed.min, parsed.sec), Qt::UTC);
+    if (!parsed.d.isValid() || !clock.isValid())
+        return notANumber;
+    const int offset = serverStandardOffset + isDST(clock.date());
+    return double(clock.toSecsSinceEpoch() - offset * 3600);
+}
+
 } // namespace qv

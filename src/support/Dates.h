@@ -69,5 +69,8 @@ bool isDST(QDate date);
 /// Moves a time between the server's clock and the user's; the result is a "Y-m-d H:i:s" text.
 QString convertDate(const QString& text, Shift direction, TimeZone zone);
 double convertDateToSeconds(const QString& text, Shift direction, TimeZone zone);
+/// The moment that a "Y-m-d H:i:s" text of the server's clock names, whatever the user's and the device's
+/// zones; not a number when the text cannot be read.
+double serverTimeToSeconds(const QString& text);
 
 } // namespace qv

@@ -18,11 +18,10 @@ inline bool isDateText(const Value& value)
     return parseDate(value.text()).d.isValid();
 }
 
-/// The seconds since a date of the server, which keeps a time zone of its own, for a user in `zone`.
-inline double ageOf(const QString& serverDate, TimeZone zone)
+/// The seconds since a date of the server. Neither the user's zone nor the device's bears on it.
+inline double ageOf(const QString& serverDate)
 {
-    // The conversion drops the seconds.
-    return now() - convertDateToSeconds(serverDate, Shift::FromServer, zone) - parseDate(serverDate).sec;
+    return now() - serverTimeToSeconds(serverDate);
 }
 
 /// The failure for a reply that is not shaped as its call promises.

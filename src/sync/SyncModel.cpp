@@ -16,14 +16,13 @@ constexpr double refreshTimeout = 3600;
 struct RefreshRule {
     /// Invalid when there has been none.
     QDateTime lastModelSync;
-    TimeZone zone;
 
     bool applies(const Value& object) const
     {
         const QString date = object["last_modified_on"].text();
         const QDateTime modified = parseDate(date).d;
         return !modified.isValid() || (lastModelSync.isValid() && modified > lastModelSync)
-               || ageOf(date, zone) > refreshTimeout;
+               || ageOf(date) > refreshTimeout;
     }
 };
 
@@ -78,8 +77,7 @@ void SyncModel::_recordObjects(const Value& reply)
         return abort(invalidResponse(), context);
     _noteDate(reply);
 
-    const RefreshRule rule{parseDate(_context.profile()["last_model_sync_date"].text()).d,
-                           _context.profile().timeZone()};
+    const RefreshRule rule{parseDate(_context.profile()["last_model_sync_date"].text()).d};
     _context.db.transact(
         [reply, rule](Transaction& tx) { return recordObjects(tx, reply["rows"].items(), rule); },
         orAbort(context, [this](const QStringList& updateList) { _updateObjects(updateList); }), context);

@@ -37,6 +37,29 @@ TEST_F(Runs, TheModelStageIsDueAfterAnHour)
     EXPECT_EQ(backend.requests("getObjects").size(), 1u);
 }
 
+// The device keeps New York's time; its users may live in the server's zone or further west.
+TEST_F(Runs, TheModelStageIsDueAfterAnHourWhereverTheUserLives)
+{
+    int day = 19;
+    for (const char* zone : {R"({"offset": "-6"})", R"({"offset": "-8", "dst": "0"})"}) {
+        SCOPED_TRACE(zone);
+        client.signOut();
+        service.patchProfile(qvservice::managerEmail, std::string(R"({"tz": )") + zone + "}");
+        client.signIn();
+        const QString date = QString("2025-06-%1 ").arg(day++);
+        backend.setTime(date + "08:00:00");
+        client.sync(true);
+        service.clearRequests();
+
+        backend.setTime(date + "08:59:00");
+        client.sync();
+        EXPECT_TRUE(backend.requests("getObjects").empty());
+        backend.setTime(date + "09:01:00");
+        client.sync();
+        EXPECT_EQ(backend.requests("getObjects").size(), 1u);
+    }
+}
+
 TEST_F(Runs, TheSyncDateIsThatOfTheFirstPage)
 {
     alterReply("getUserData", [](Value& page) {
