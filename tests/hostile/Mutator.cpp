@@ -4,6 +4,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -140,8 +141,13 @@ public:
     {
         std::vector<Place> places;
         collect(_root, nullptr, {}, 0, places);
-        // Below the envelope lies what the client reads; the envelope itself is changed more rarely.
-        const Place place = places[_pick(places.size() > 3 && _pick(8) ? 3 : 0, places.size())];
+        // Below the envelope lies what the client reads; the envelope itself is changed more rarely. Half the
+        // changes go to named members, which give a reply its shape, rather than to the many values of rows.
+        std::vector<Place> members;
+        std::ranges::copy_if(places, std::back_inserter(members),
+                             [](const Place& place) { return place.parent && place.parent->is_object(); });
+        const std::vector<Place>& pool = _pick(2) && members.size() > 3 ? members : places;
+        const Place place = pool[_pick(pool.size() > 3 && _pick(8) ? 3 : 0, pool.size())];
         switch (_pick(9)) {
         case 0:
         case 1: return _setValue(place, oddValues[_pick(oddValues.size())]);

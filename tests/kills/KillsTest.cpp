@@ -20,6 +20,7 @@
 #include "kills/Journal.h"
 #include "kills/StorageFaults.h"
 #include "kit/Installation.h"
+#include "models/ExpenseEdits.h"
 #include "models/RecordEdits.h"
 
 #include <QCoreApplication>
@@ -74,6 +75,12 @@ struct Order {
     bool limitFileSize = false;
 };
 
+/// The field that holds a new record's key from its creation.
+QString keyField(const QString& table)
+{
+    return table == "expenses" ? "business_purpose" : "first_name";
+}
+
 // ----- The worker
 // --------------------------------------------------------------------------------------------
 
@@ -123,8 +130,10 @@ private:
     void _step(int step)
     {
         const size_t roll = _pick(100);
-        if (roll < 30)
+        if (roll < 22)
             return _insertContact();
+        if (roll < 30)
+            return _insertExpense();
         if (roll < 50)
             return _update("contacts", "title", _anyContact());
         if (roll < 60) {
@@ -188,6 +197,24 @@ private:
         _journal.write("try", save);
         _save(save, Value::record({{"first_name", token}, {"last_name", "Kill"}}),
               [this, save](const Value& saved) { _created[save.key] = saved["id"].integer(); });
+    }
+
+    /// An expense for a contact, which writes rows of three tables in one edit.
+    void _insertExpense()
+    {
+        const QString token = _token("X");
+        const Save save{"expenses", token, "business_purpose", token};
+        const ExpenseChanges changes{
+            .record = Value::record({{"business_purpose", token},
+                                     {"amount", "12.50"},
+                                     {"contact_accounts_id", _local("contact_accounts", sampleAccounts[0])}}),
+            .addedContacts = {_local("contacts", sampleContacts[0])}};
+        _journal.write("try", save);
+        ExpenseEdits(_client->core().qvsync, _client->core().identity.profile)
+            .save(changes, [this, save](const ResponseOf<SavedExpense>& saved) {
+                if (!saved.error)
+                    _journal.write("done", save);
+            });
     }
 
     void _update(const QString& table, const QString& field, const Target& target)
@@ -397,7 +424,7 @@ private:
                                    == row[column].text().toStdString()))
                 << "a saved edit has no entry and is not on the service";
         }
-        for (const char* table : {"contacts", "contact_accounts"}) {
+        for (const char* table : {"contacts", "contact_accounts", "expenses"}) {
             const Rows unlogged = rows(Sql("SELECT t.id FROM % t WHERE ifnull(t.qv_id, '') IN ('', 0) AND "
                                            "ifnull(t.status, 1) != 0 AND NOT EXISTS (SELECT 1 FROM "
                                            "modified_records m WHERE m.object = ? AND m.rec_id = t.id)",
@@ -418,8 +445,8 @@ private:
         if (key.startsWith('#'))
             return rows(
                 Sql("SELECT * FROM % WHERE qv_id = ?", {key.mid(1).toLongLong()}).with({Sql::name(table)}));
-        return rows(Sql("SELECT * FROM % WHERE first_name = ? AND ifnull(status, 1) != 0", {key})
-                        .with({Sql::name(table)}));
+        return rows(Sql("SELECT * FROM % WHERE % = ? AND ifnull(status, 1) != 0", {key})
+                        .with({Sql::name(table), Sql::name(keyField(table))}));
     }
 
     static qvservice::Row _firstOf(const std::vector<qvservice::Row>& rows)
@@ -442,8 +469,9 @@ private:
         for (const auto& [where, field] : journal.fields) {
             const auto& [table, key, column] = where;
             SCOPED_TRACE(testing::Message() << table << " " << key << " " << column);
-            if (column == "first_name") {
-                const auto held = backend.service.rows("contacts", {{"first_name", key.toStdString()}});
+            if (column == keyField(table) && key == field.values.front().first) {
+                const auto held =
+                    backend.service.rows(table.toStdString(), {{column.toStdString(), key.toStdString()}});
                 EXPECT_LE(held.size(), 1u) << "a new record reached the service twice";
                 EXPECT_TRUE(!field.wasSaved() || _isRemoved(journal, table, key) || held.size() == 1u)
                     << "a saved record never reached the service";
