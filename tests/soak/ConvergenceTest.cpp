@@ -532,6 +532,11 @@ private:
             _traffic.writes([](const QString& table, const QString& field, const Value& value) {
                 return canonical(table, field, value);
             });
+        for (Device* device : {&_a, &_b}) {
+            const QString told = device->client.popups.alerts.join("\n");
+            EXPECT_TRUE(!_traffic.conflicted(device->index) || told.contains("detected"))
+                << "device " << device->letter() << " was never told of its conflicts";
+        }
         for (auto record = _model.records.begin(); record != _model.records.end(); ++record)
             _checkRecord(record.key(), record.value(), writes);
         for (auto series = _model.series.begin(); series != _model.series.end(); ++series)

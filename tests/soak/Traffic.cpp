@@ -65,8 +65,10 @@ std::vector<FieldWrite> Traffic::writes(const Canonical& canonical) const
                 if (id <= 0)
                     continue;
                 const QStringList refused = answer.refused.value(offlineId);
-                for (const QString& field : refused)
+                for (const QString& field : refused) {
                     _conflicts.insert(key(device, table, id, field));
+                    _conflictedDevices.insert(device);
+                }
                 const Value& original = item["original"];
                 for (const auto& [field, value] : updated.members()) {
                     const QString sent = canonical(table, field, value);

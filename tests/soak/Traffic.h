@@ -48,6 +48,8 @@ public:
     }
     /// How many fields the service refused, once `writes` has been read.
     int conflicts() const { return int(_conflicts.size()); }
+    /// Whether the service refused any field that this device sent, once `writes` has been read.
+    bool conflicted(int device) const { return _conflictedDevices.contains(device); }
     /// Whether the service reported a conflict on this field of the record to this device.
     bool conflicted(int device, const QString& table, ServerId id, const QString& field) const;
 
@@ -62,6 +64,7 @@ private:
     std::vector<Exchange> _exchanges;
     QMap<QString, int> _devices;
     mutable QSet<QString> _conflicts;
+    mutable QSet<int> _conflictedDevices;
 };
 
 } // namespace qv
