@@ -83,6 +83,7 @@ struct Calls {
     int made = 0;
     int answered = 0;
     QStringList twice;
+    QSet<QString> waiting;
 
     template <class Data>
     CallbackOf<Data> track(const QString& what, std::function<void(const ResponseOf<Data>&)> then)
@@ -90,6 +91,7 @@ struct Calls {
         ++made;
         ++totals.edits;
         trace("  " + what);
+        waiting.insert(what);
         auto once = std::make_shared<bool>(false);
         return [this, what, then, once](const ResponseOf<Data>& response) {
             if (*once) {
@@ -98,6 +100,7 @@ struct Calls {
             }
             *once = true;
             ++answered;
+            waiting.remove(what);
             trace("  answered " + what + (response.error ? ": " + response.msg : QString()));
             if (!response.error && !response.aborted) {
                 ++totals.saved;
@@ -216,6 +219,17 @@ private:
 
     // Edits, through the roads of the screens
 
+    /// The reads that choose an edit let the devices work meanwhile, which may have signed the user out; the
+    /// screens are gone then, and nobody can edit.
+    static bool _mayEdit(Device& device) { return device.signedIn(); }
+
+    /// A read for the generator, which finds nothing when the user has been signed out meanwhile.
+    static Rows _read(Device& device, const Sql& sql)
+    {
+        const auto result = await<QueryResult>([&](auto done) { device.core().db.aquery(sql, done); });
+        return result.error ? Rows() : result.data.rows;
+    }
+
     struct Pick {
         LocalId id = 0;
         QString token;
@@ -229,11 +243,10 @@ private:
         if (_chance(nonePercent))
             return {};
         const Sql identity = Sql::name(identityOf(table));
-        const Rows rows =
-            device.client.query(Sql("SELECT id, % AS token, contact_accounts_id AS account FROM % "
-                                    "WHERE status = 1 AND % LIKE ? ORDER BY id",
-                                    {QString(prefix) + "%"})
-                                    .with({identity, Sql::name(table), identity}));
+        const Rows rows = _read(device, Sql("SELECT id, % AS token, contact_accounts_id AS account FROM % "
+                                            "WHERE status = 1 AND % LIKE ? ORDER BY id",
+                                            {QString(prefix) + "%"})
+                                            .with({identity, Sql::name(table), identity}));
         if (rows.empty())
             return {};
         // Mostly one of the oldest two, so that both devices often change the same record.
@@ -285,6 +298,8 @@ private:
             record.set("first_name", "Soak").set("last_name", token).set("title", text);
         const QMap<QString, QString> fields{{isAccount ? "notes" : "title", text},
                                             {"contact_accounts_id", account.token}};
+        if (!_mayEdit(device))
+            return;
         RecordEdits(device.core().db, device.core().qvsync, table)
             .save(record, _calls.track<Value>("save " + token, [=, this, &device](const Response&) {
                 _model.created(device.index, table, token, fields);
@@ -311,6 +326,8 @@ private:
             changes.set("contact_accounts_id", account.id);
             fields["contact_accounts_id"] = account.token;
         }
+        if (!_mayEdit(device))
+            return;
         RecordEdits(device.core().db, device.core().qvsync, table)
             .save(changes, _calls.track<Value>("change " + record.token + describe(fields),
                                                [=, this, &device](const Response&) {
@@ -322,6 +339,8 @@ private:
     {
         const Pick record = _pickRecord(device, table, table == u"contact_accounts" ? 'A' : 'C');
         if (!record.id)
+            return;
+        if (!_mayEdit(device))
             return;
         RecordEdits(device.core().db, device.core().qvsync, table)
             .remove(record.id,
@@ -344,6 +363,8 @@ private:
             event.set("recurrence", "Daily")
                 .set("seriesConfig",
                      Value::record({{"type", "Daily"}, {"every", 1}, {"end", "2025-06-22 23:59"}}));
+        if (!_mayEdit(device))
+            return;
         device.core().qvevents.save(
             event,
             _calls.track<Value>("save " + token,
@@ -376,6 +397,8 @@ private:
             changes.set("contact_accounts_id", account.id);
             fields["contact_accounts_id"] = account.token;
         }
+        if (!_mayEdit(device))
+            return;
         device.core().qvevents.save(changes,
                                     _calls.track<Value>("change " + event.token + describe(fields),
                                                         [=, this, &device](const Response&) {
@@ -389,6 +412,8 @@ private:
         const Pick event = _pickRecord(device, "events", 'E');
         if (!event.id)
             return;
+        if (!_mayEdit(device))
+            return;
         device.core().qvevents.deleteEvent(
             event.id, _calls.track<Value>("delete " + event.token, [=, this, &device](const Response&) {
                 _model.deleted(event.token);
@@ -400,8 +425,10 @@ private:
         const Pick event = _pickRecord(device, "events", 'S');
         if (!event.id)
             return;
-        const LocalId series =
-            device.client.scalar({"SELECT events_series_id FROM events WHERE id = ?", {event.id}}).integer();
+        const Rows found = _read(device, {"SELECT events_series_id FROM events WHERE id = ?", {event.id}});
+        const LocalId series = found.empty() ? 0 : found[0]["events_series_id"].integer();
+        if (!_mayEdit(device))
+            return;
         device.core().qvevents.deleteSeries(
             series, _calls.track<Value>("delete " + event.token, [=, this, &device](const Response&) {
                 _model.series[event.token] = true;
@@ -420,6 +447,8 @@ private:
                                                         {"date_of_expense", "2025-06-18"},
                                                         {"contact_accounts_id", account.id}}),
                                .event = event.id};
+        if (!_mayEdit(device))
+            return;
         ExpenseEdits(device.core().qvsync, device.core().identity.profile)
             .save(changes, _calls.track<SavedExpense>(
                                "save " + token, [=, this, &device](const ResponseOf<SavedExpense>& saved) {
@@ -451,6 +480,8 @@ private:
             changes.record.set("contact_accounts_id", account.id);
             fields["contact_accounts_id"] = account.token;
         }
+        if (!_mayEdit(device))
+            return;
         ExpenseEdits(device.core().qvsync, device.core().identity.profile)
             .save(changes, _calls.track<SavedExpense>("change " + expense.token + describe(fields),
                                                       [=, this, &device](const ResponseOf<SavedExpense>&) {
@@ -462,6 +493,8 @@ private:
     {
         const Pick expense = _pickRecord(device, "expenses", 'X');
         if (!expense.id)
+            return;
+        if (!_mayEdit(device))
             return;
         ExpenseEdits(device.core().qvsync, device.core().identity.profile)
             .remove(expense.id,
@@ -523,7 +556,8 @@ private:
 
     void _check()
     {
-        EXPECT_EQ(_calls.answered, _calls.made) << "callbacks never answered";
+        EXPECT_EQ(_calls.answered, _calls.made)
+            << "never answered: " << QStringList(_calls.waiting.values()).join(", ");
         EXPECT_TRUE(_calls.twice.isEmpty()) << "answered twice: " << _calls.twice.join(", ");
         for (Device* device : {&_a, &_b})
             _checkDevice(*device);
@@ -621,19 +655,28 @@ private:
     }
 
     /// Whether the device's value reached the service and another device's commit replaced it later.
+    /// Whether another device's change legitimately took the place of this device's value: one that came
+    /// after the value had reached the service, or any at all when the device sent its value as the one it
+    /// had from the service, so that it had not changed the field.
     static bool _overwritten(const std::vector<FieldWrite>& writes, int device, const QString& table,
                              ServerId id, const QString& field, const QString& value)
     {
         bool reached = false;
+        bool unchanged = false;
+        bool replacedAfter = false;
+        bool replaced = false;
         for (const FieldWrite& write : writes) {
             if (write.table != table || write.id != id || write.field != field || write.refused)
                 continue;
-            if (write.device == device && write.value == value)
+            if (write.device == device && write.value == value) {
                 reached = true;
-            else if (reached && write.device != device && write.changes && write.value != value)
-                return true;
+                unchanged |= !write.changes;
+            } else if (write.device != device && write.changes && write.value != value) {
+                replaced = true;
+                replacedAfter |= reached;
+            }
         }
-        return false;
+        return replacedAfter || (unchanged && replaced);
     }
 
     Rows _onDevice(Device& device, const QString& table, const QString& token)
