@@ -99,6 +99,13 @@ void wantLabelSearches(const TableModels& models, Indexes& indexes)
     }
 }
 
+Rows ours(Transaction& tx)
+{
+    return tx.rows(
+        Sql("SELECT name, tbl_name FROM sqlite_master WHERE type = 'index' AND SUBSTR(name, 1, ?) = ?",
+            {qint64(qstrlen(listIndexPrefix)), QString::fromLatin1(listIndexPrefix)}));
+}
+
 } // namespace
 
 void buildListIndexes(Transaction& tx)
@@ -107,16 +114,21 @@ void buildListIndexes(Transaction& tx)
     wantViewOrders(tx, wanted);
     wantLabelSearches(tx.models(), wanted);
 
-    const Rows existing =
-        tx.rows(Sql("SELECT name FROM sqlite_master WHERE type = 'index' AND SUBSTR(name, 1, ?) = ?",
-                    {qint64(qstrlen(listIndexPrefix)), QString::fromLatin1(listIndexPrefix)}));
-    for (const Value& index : existing) {
+    for (const Value& index : ours(tx)) {
         const QString name = index["name"].text();
         if (wanted.erase(name) == 0)
             tx.query("DROP INDEX " + Sql::name(name));
     }
     for (const auto& [name, statement] : wanted)
         tx.query(statement);
+}
+
+void dropListIndexes(Transaction& tx, const QStringList& tables)
+{
+    for (const Value& index : ours(tx)) {
+        if (tables.contains(index["tbl_name"].text()))
+            tx.query("DROP INDEX " + Sql::name(index["name"].text()));
+    }
 }
 
 } // namespace qv

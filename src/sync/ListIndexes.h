@@ -1,6 +1,6 @@
 #pragma once
 
-class QString;
+#include <QStringList>
 
 namespace qv {
 
@@ -13,5 +13,7 @@ inline constexpr char listIndexPrefix[] = "list_by_";
 /// those of ours that nothing calls for any more. Kept up row by row they would slow a first download
 /// several times over, so they are made after it.
 void buildListIndexes(Transaction& tx);
+/// Drops ours on these tables, before a download fills them anew.
+void dropListIndexes(Transaction& tx, const QStringList& tables);
 
 } // namespace qv

@@ -79,8 +79,14 @@ void SyncData::_receivePage(const Value& page)
         return _storePage(page, tables.data);
 
     _readFirstPage(page);
-    _context.db.transact([reloading = _reloading](Transaction& tx) { beginReload(tx, reloading); },
-                         orAbort(reloadContext, [=, this] { _storePage(page, tables.data); }), reloadContext);
+    const bool isWhole = _download.since.isEmpty();
+    _context.db.transact(
+        [reloading = _reloading, isWhole](Transaction& tx) {
+            beginReload(tx, reloading);
+            // Tables that come down whole fill quicker without them, and they come back at the end.
+            dropListIndexes(tx, isWhole ? tx.tableNames() : reloading);
+        },
+        orAbort(reloadContext, [=, this] { _storePage(page, tables.data); }), reloadContext);
 }
 
 void SyncData::_readFirstPage(const Value& page)

@@ -66,15 +66,16 @@ TEST_F(ListIndexes, ServeTheSortedPageItsTotalAndThePicker)
     EXPECT_THAT(planned.picker.toStdString(), testing::HasSubstr("(last_name>? AND last_name<?)"));
 }
 
-TEST_F(ListIndexes, ComeBackAfterARebuildAndGoWhenNothingCallsForThem)
+TEST_F(ListIndexes, ComeBackAfterARebuildOrAReloadAndGoWhenNothingCallsForThem)
 {
     const QStringList made = ours();
     ASSERT_FALSE(made.isEmpty());
     // As a run that stopped before its end leaves them.
     client.query("DROP INDEX " + Sql::name(made.last()));
     client.query("CREATE INDEX list_by_contact_accounts_stale ON contact_accounts (zip)");
-    // A changed type rebuilds the table.
+    // A changed type rebuilds the table, and a reload fills it anew.
     service.defineField("contacts", {.name = "zip", .dbtype = "int(5)"});
+    service.orderReload("contacts");
     sync(true);
 
     EXPECT_EQ(ours(), made);
