@@ -46,6 +46,7 @@ CalendarModel::CalendarModel(Dbhandler& db, Identity& identity, QVEvents& qveven
             .labels = {{"_cb", " "}, {"_nas", " "}, {"category", "Event Type"}, {"address_1", "Address"}},
             .renderers = {{"_cb", CellKind::EventComplete},
                           {"_nas", CellKind::EventNotes},
+                          {"when", CellKind::EventTime},
                           {"phone", CellKind::Telephone},
                           {"address_1", CellKind::EventMaps}},
             .explicitCols = {"_cb", "_nas"}};

@@ -19,6 +19,8 @@ enum class CellKind {
     EventComplete,
     /// The note icon of an own event (see EventListEdits).
     EventNotes,
+    /// An event's "when" text, which breaks after its date but never inside its hours.
+    EventTime,
 };
 
 /// How a table shows a list. A column key names a member of each row.

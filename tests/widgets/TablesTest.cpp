@@ -5,6 +5,7 @@
 #include "widgets/tables/QVPagination.h"
 #include "widgets/tables/QVTable.h"
 
+#include <QLabel>
 #include <QScrollBar>
 
 namespace qv {
@@ -71,6 +72,35 @@ TEST(Table, OnATabletColumnsFitTheWindowAndNumbersAreNoLinks)
     EXPECT_LT(journey.positionOf("Ada").x(), landscape.x());
     journey.rotate();
     EXPECT_EQ(journey.positionOf("Ada"), landscape);
+}
+
+/// Whether the label that shows `text` is wide enough for `whole` on one line.
+testing::AssertionResult keepsWhole(const QVTable& table, const QString& text, const QString& whole)
+{
+    for (const QLabel* label : table.findChildren<const QLabel*>()) {
+        if (QString(label->text()).replace(QChar(0x00A0), u' ') != text)
+            continue;
+        const int room = label->contentsRect().width();
+        if (room >= label->fontMetrics().horizontalAdvance(whole))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "\"" << whole.toStdString() << "\" gets " << room << " pixels";
+    }
+    return testing::AssertionFailure() << "no cell shows " << text.toStdString();
+}
+
+TEST(Table, OnATabletNeitherATelephoneNumberNorTheHoursOfAnEventBreak)
+{
+    Journey journey(tablet());
+    journey.rotate();
+    const ShownTable shown(
+        journey,
+        {.headers = {"when", "account", "subject", "location", "address_1", "phone", "city"},
+         .renderers = {{"when", CellKind::EventTime}, {"phone", CellKind::Telephone}}},
+        json(R"([{"id": 1, "when": "12/29/2026 11:45am - 12:45pm", "account": "Cedar Hollow Cardiology",
+                  "subject": "Lunch with the discharge team", "location": "Conference Room B",
+                  "address_1": "2971 Park St", "phone": "(608) 555-0147", "city": "Sun Prairie"}])"));
+    EXPECT_TRUE(keepsWhole(*shown.table, "(608) 555-0147", "(608) 555-0147"));
+    EXPECT_TRUE(keepsWhole(*shown.table, "12/29/2026 11:45am - 12:45pm", "11:45am - 12:45pm"));
 }
 
 TEST(Table, AnExpensesContactsOpenFromTheirPopUp)

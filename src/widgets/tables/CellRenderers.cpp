@@ -16,6 +16,22 @@ namespace qv {
 namespace {
 
 constexpr int headerLines = 2;
+constexpr QChar noBreak(0x00A0);
+
+/// A table narrows its columns down to their longest word, so this text becomes one word.
+QString unbroken(QString text)
+{
+    return text.replace(u' ', noBreak);
+}
+
+/// "12/29/2026 9:00am - 10:00am" may break after the date. Texts of several days break as they are.
+QString eventTimeText(const QString& when)
+{
+    const qsizetype date = when.indexOf(u' ');
+    if (date < 0 || when.count(u'/') != 2 || !when.front().isDigit())
+        return when;
+    return when.left(date + 1) + unbroken(when.mid(date + 1));
+}
 
 Label* cellLabel(const QString& text, Text style, const QColor& color, int maxLines)
 {
@@ -89,7 +105,9 @@ QWidget* renderCell(CellKind kind, const Cell& cell)
     const Context& context = injectContext();
     switch (kind) {
     case CellKind::Telephone:
-        return context.isPhone() ? linkCell(cell, telephoneLink(cell.text())) : textCell(cell);
+        if (context.isPhone())
+            return linkCell(cell, telephoneLink(cell.text()));
+        return bodyLabel(unbroken(cell.text()), color::ink, cell.maxLines);
     case CellKind::Maps:
         return linkCell(cell, mapsLink(buildAddressString(cell.row), context.device, context.settings));
     case CellKind::EventMaps:
@@ -97,6 +115,7 @@ QWidget* renderCell(CellKind kind, const Cell& cell)
     case CellKind::ExpenseContacts: return contactsCell(cell);
     case CellKind::EventComplete: return eventCompleteCell(cell.row);
     case CellKind::EventNotes: return eventNotesCell(cell.row);
+    case CellKind::EventTime: return bodyLabel(eventTimeText(cell.text()), color::ink, cell.maxLines);
     }
     return textCell(cell);
 }
