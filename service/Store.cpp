@@ -104,9 +104,10 @@ void Store::define(const std::string& tableName, const Field& field)
 
     const std::string from = sqlName(tableName);
     const std::string name = sqlName(field.name);
-    for (const Row& each : _database.rows("SELECT id, " + name + " FROM " + from))
-        _database.run("UPDATE " + from + " SET " + name + " = ? WHERE id = ?",
-                      {column.canonical(each.at(field.name)), each.at("id")});
+    const std::string select = "SELECT id, " + name + " FROM " + from;
+    const std::string update = "UPDATE " + from + " SET " + name + " = ? WHERE id = ?";
+    for (const Row& each : _database.rows(select))
+        _database.run(update, {column.canonical(each.at(field.name)), each.at("id")});
 }
 
 void Store::forgetChanges()

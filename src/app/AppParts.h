@@ -20,7 +20,7 @@ namespace qv {
 
 /// What stands behind QVApp: one object per concern, each built on those above it.
 struct AppParts {
-    explicit AppParts(const Services& given) : services(given) {}
+    explicit AppParts(Services given) : services(std::move(given)) {}
 
     const Services services;
     AppState state;

@@ -20,7 +20,7 @@ bool QVApp::verified() const
     return _parts->startup.verified();
 }
 
-QString QVApp::versionNo() const
+QString QVApp::versionNo()
 {
     return applicationVersion();
 }

@@ -29,7 +29,7 @@ public:
     void start();
     /// Whether the installation has passed its check.
     bool verified() const;
-    QString versionNo() const;
+    static QString versionNo();
     void exit();
 
     // Signing in and out

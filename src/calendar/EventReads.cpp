@@ -69,7 +69,7 @@ Value _getDbEvent(Transaction& tx, LocalId id)
 {
     if (id <= 0)
         tx.fail("Invalid event id.");
-    const Value event =
+    Value event =
         tx.row({"SELECT e.*, IFNULL(ad.address_1, '') address_1, IFNULL(ad.address_2, '') address_2, "
                 "IFNULL(ad.city, '') city, IFNULL(ad.state, '') state, IFNULL(ad.zip, '') zip, "
                 "IFNULL(ad.zip4, '') zip4, "

@@ -37,7 +37,7 @@ void QVEvents::save(const Value& data, Callback done, bool saveAttendees)
     _qvsync.edit(
         [=, user = _user()](Edit& edit) {
             EventSave save(edit, user);
-            const Value saved = save.run(data, saveAttendees);
+            Value saved = save.run(data, saveAttendees);
             *failedOnAttendees = save.failedOnAttendees();
             return saved;
         },

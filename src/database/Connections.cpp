@@ -25,7 +25,7 @@ Response openFile(SqlEngine& engine, const DatabaseFiles& files, const QString& 
     // Side files that outlived their database must not be replayed into a new one.
     if (isNew)
         files.remove(dbName);
-    const Response response = engine.open(file.filePath(), encryption);
+    Response response = engine.open(file.filePath(), encryption);
     // Half a new file would pass for a damaged database from then on.
     if (isNew && response.error)
         files.remove(dbName);

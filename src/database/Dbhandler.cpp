@@ -144,11 +144,13 @@ void Dbhandler::save(const QString& table, const Value& record, Callback done, c
 
 void Dbhandler::upsert(Rows rows, const QString& table, Callback done, WriteRows write)
 {
-    const WriteRows asTheyAre = [table](Transaction& tx, const Rows& step) {
-        for (const Value& row : step)
-            tx.upsert(table, row);
-    };
-    _upserts.add(std::move(rows), write ? std::move(write) : asTheyAre, std::move(done));
+    if (!write) {
+        write = [table](Transaction& tx, const Rows& step) {
+            for (const Value& row : step)
+                tx.upsert(table, row);
+        };
+    }
+    _upserts.add(std::move(rows), std::move(write), std::move(done));
 }
 
 void Dbhandler::get(const QString& table, const Value& id, Callback done)

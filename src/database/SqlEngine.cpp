@@ -53,7 +53,7 @@ Response SqlEngine::open(const QString& path, const Encryption& encryption)
     const bool opened =
         sqlite3_open_v2(path.toUtf8().constData(), &_handle, flags, nullptr) == SQLITE_OK
         && sqlite3_key(_handle, encryption.key.constData(), int(encryption.key.size())) == SQLITE_OK;
-    const Response response = opened ? _configure(encryption) : Response(_engineError({}).response);
+    Response response = opened ? _configure(encryption) : Response(_engineError({}).response);
     if (response.error)
         close();
     return response;

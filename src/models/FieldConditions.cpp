@@ -35,7 +35,7 @@ constexpr Operand operands[] = {
 
 const Operand* findOperand(const QString& name)
 {
-    const auto found =
+    const auto* const found =
         std::ranges::find_if(operands, [&](const Operand& operand) { return name == operand.name; });
     return found == std::end(operands) ? nullptr : found;
 }

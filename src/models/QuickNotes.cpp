@@ -40,7 +40,8 @@ void QuickNotes::_load(std::optional<QStringList>& cache, const char* statement,
 {
     if (cache)
         return done(*cache);
-    const auto keep = [this, &cache, done, clearings = _clearings](const ResponseOf<QueryResult>& found) {
+    const auto keep = [this, &cache, done = std::move(done),
+                       clearings = _clearings](const ResponseOf<QueryResult>& found) {
         QStringList texts;
         for (const Value& row : found.data.rows)
             texts.append(row["text"].text());

@@ -205,7 +205,7 @@ QDateTime localTime(qint64 year, qint64 month, qint64 day, qint64 hour, qint64 m
         return {};
 
     const QTime time = QTime(0, 0).addSecs(int(seconds - days * secondsPerDay));
-    const QDateTime local(date, time);
+    QDateTime local(date, time);
     if (local.isValid() && local.time() == time)
         return local;
     // The hour that daylight time skips: read it by the clock as it ran the day before.

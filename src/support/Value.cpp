@@ -248,7 +248,8 @@ Value& Value::set(const QString& key, Value value)
 
 Value& Value::merge(const Value& other)
 {
-    const Value source = other; // `other` may be a member of this record
+    // `other` may be a member of this record.
+    const Value source = other; // NOLINT(performance-unnecessary-copy-initialization)
     for (const auto& [key, value] : source.members())
         set(key, value);
     return *this;

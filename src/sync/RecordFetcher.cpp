@@ -93,7 +93,7 @@ void RecordFetcher::_request(const SharedIntake& intake, const QString& table, c
                              const Callback& done)
 {
     if (_pendingGetIds[table].intersects(ids)) {
-        _waiting.push_back(guarded(intake->owner, [=, this] { _request(intake, table, ids, done); }));
+        _waiting.emplace_back(guarded(intake->owner, [=, this] { _request(intake, table, ids, done); }));
         return;
     }
     _pendingGetIds[table].unite(ids);

@@ -23,7 +23,7 @@ void GetListDataAction::process(const ListViewEvent& event, const QString& obj, 
 }
 
 // The page may be left over from a search, or have lost its last row; shown empty, it would hide the pager.
-void GetListDataAction::_load(StandardModel& model, const ListRequest& request, Guard asker,
+void GetListDataAction::_load(StandardModel& model, const ListRequest& request, const Guard& asker,
                               CallbackOf<ListResult> done)
 {
     model.getList(request, guarded(asker, [=, this, &model](const ResponseOf<ListResult>& list) {

@@ -21,7 +21,8 @@ public:
                  CallbackOf<ListResult> done);
 
 private:
-    void _load(StandardModel& model, const ListRequest& request, Guard asker, CallbackOf<ListResult> done);
+    void _load(StandardModel& model, const ListRequest& request, const Guard& asker,
+               CallbackOf<ListResult> done);
 };
 
 } // namespace qv

@@ -77,7 +77,7 @@ void GetRecordViewData::_fail(const QString& message, const QString& title)
 }
 
 // Deferred, because defaults may come at once, and a push releases the screen whose tap is being handled.
-void GetRecordViewData::_push(Value record)
+void GetRecordViewData::_push(const Value& record)
 {
     callLater(&_callbacks, [=, this] {
         if (_askerIsActive())

@@ -22,7 +22,7 @@ private:
     void _load(LocalId id, const Value& pushData, Callback loaded);
     void _addAccount(Value record, LocalId account);
     void _fail(const QString& message, const QString& title);
-    void _push(Value record);
+    void _push(const Value& record);
     bool _askerIsActive() const;
 
     /// The latest request: its object, and the screen that it came from.

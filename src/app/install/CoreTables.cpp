@@ -31,10 +31,10 @@ Response removeUserDatabases(Dbhandler& db)
 Response openCoreDatabase(Dbhandler& db)
 {
     if (!db.databaseExists(coreDatabase)) {
-        if (const Response removed = removeUserDatabases(db); removed.error)
+        if (Response removed = removeUserDatabases(db); removed.error)
             return removed;
     }
-    if (const Response opened = db.connect(coreDatabase, true); opened.error)
+    if (Response opened = db.connect(coreDatabase, true); opened.error)
         return opened;
     for (const char* table : coreTables)
         db.query(table, coreDatabase);

@@ -31,7 +31,7 @@ void Startup::_run()
 
 Response Startup::verifyInstall()
 {
-    if (const Response opened = openCoreDatabase(_services.db); opened.error)
+    if (Response opened = openCoreDatabase(_services.db); opened.error)
         return opened;
     if (!_state.isOffline)
         _log.sendStoredRecords();

@@ -65,7 +65,7 @@ void PinCodes::openSetupPin(Callback done)
 Response PinCodes::_save(const QString& pin)
 {
     const Credentials& user = _services.identity.globals;
-    const Response saved = _services.db.query(
+    Response saved = _services.db.query(
         {"INSERT OR REPLACE INTO pns (email, pin, pass, last_used) VALUES (?, ?, ?, datetime('now'))",
          {user.email, pinDigest(pin), user.password2}},
         coreDatabase);

@@ -6,6 +6,7 @@
 #include "widgets/style/Painting.h"
 #include "widgets/style/Theme.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>

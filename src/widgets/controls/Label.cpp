@@ -99,7 +99,7 @@ void Label::paintEvent(QPaintEvent*)
             continue;
         }
         const QString rest = layout.text().mid(line.textStart()).replace(QChar::LineSeparator, QChar::Space);
-        painter.drawText(line.rect().translated(origin), alignment() & Qt::AlignHorizontal_Mask,
+        painter.drawText(line.rect().translated(origin), int(alignment() & Qt::AlignHorizontal_Mask),
                          fontMetrics().elidedText(rest, Qt::ElideRight, area.width()));
     }
 }

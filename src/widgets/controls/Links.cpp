@@ -9,7 +9,7 @@ namespace {
 /// Letters, digits, "-._~" and the characters of `kept` stay as they are.
 QUrl encodedLink(const QString& start, const QString& text, const QByteArray& kept)
 {
-    return QUrl(start + QString::fromLatin1(QUrl::toPercentEncoding(text, kept)));
+    return {start + QString::fromLatin1(QUrl::toPercentEncoding(text, kept))};
 }
 
 QUrl searchLink(const QString& service, const QString& address)

@@ -114,10 +114,12 @@ void SpinnerWheel::mouseReleaseEvent(QMouseEvent* event)
 
 void SpinnerWheel::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)
-        _step(event->key() == Qt::Key_Up ? -1 : 1);
-    else
-        QWidget::keyPressEvent(event);
+    if (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down) {
+        // Past the scroll area, whose page keys would leave the wheel between two rows.
+        QWidget::keyPressEvent(event); // NOLINT(bugprone-parent-virtual-call)
+        return;
+    }
+    _step(event->key() == Qt::Key_Up ? -1 : 1);
 }
 
 void SpinnerWheel::wheelEvent(QWheelEvent* event)

@@ -13,9 +13,9 @@
 
 namespace qv {
 
-RelPicker::RelPicker(const QString& obj, const QString& field, const QString& label, const Value& data,
+RelPicker::RelPicker(QString obj, const QString& field, const QString& label, const Value& data,
                      FieldType fieldType, bool multiSelect)
-    : Tappable(label), _obj(obj), _label(label), _multiSelect(multiSelect), _id(toId(data[field])),
+    : Tappable(label), _obj(std::move(obj)), _label(label), _multiSelect(multiSelect), _id(toId(data[field])),
       _fieldObj(new Label(data[field + "_value"].text()))
 {
     setObjectName(field);

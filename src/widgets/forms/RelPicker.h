@@ -23,7 +23,7 @@ public:
 
     /// `data` holds the id under `field` and its label under `field` + "_value"; a missing label is looked
     /// up. `label` heads the search.
-    RelPicker(const QString& obj, const QString& field, const QString& label = {}, const Value& data = {},
+    RelPicker(QString obj, const QString& field, const QString& label = {}, const Value& data = {},
               FieldType fieldType = FieldType::Label, bool multiSelect = false);
 
     const QString& obj() const { return _obj; }

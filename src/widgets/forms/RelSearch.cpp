@@ -16,8 +16,8 @@
 
 namespace qv {
 
-RelSearch::RelSearch(const QString& obj, bool multiSelect)
-    : _context(injectContext()), _obj(obj), _term(new SimpleTextInput("Search")),
+RelSearch::RelSearch(QString obj, bool multiSelect)
+    : _context(injectContext()), _obj(std::move(obj)), _term(new SimpleTextInput("Search")),
       _list(new ChoiceList(multiSelect ? ChoiceList::Marks::Multiple : ChoiceList::Marks::Radio)),
       _results(new Label({}, Text::Small, color::muted)),
       _searchMore(new TextButton("Continue search on server")), _searching(new BusyIndicator("Searching..."))

@@ -19,7 +19,7 @@ class RelSearch : public QWidget {
     Q_OBJECT
 
 public:
-    RelSearch(const QString& obj, bool multiSelect);
+    RelSearch(QString obj, bool multiSelect);
 
     /// Stores those marked records that the device lacks, then emits `chosen`, also when that fails.
     void choose();

@@ -5,6 +5,8 @@
 #include "widgets/popups/NoticeBox.h"
 #include "widgets/popups/ProgressBar.h"
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -227,11 +229,12 @@ void PopupService::_keepOrder()
 /// Boxes stacked on one another darken the window once.
 void PopupService::_dimTopmost()
 {
-    const QList<PopupBox*> open = _openBoxes();
+    QList<PopupBox*> topmostFirst = _openBoxes();
+    std::ranges::reverse(topmostFirst);
     bool dimmed = false;
-    for (auto box = open.rbegin(); box != open.rend(); ++box) {
-        (*box)->setDimming(!dimmed);
-        dimmed = dimmed || (*box)->isModal();
+    for (PopupBox* box : std::as_const(topmostFirst)) {
+        box->setDimming(!dimmed);
+        dimmed = dimmed || box->isModal();
     }
 }
 

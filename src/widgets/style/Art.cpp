@@ -17,7 +17,7 @@ QString pathAt(int density, QString name)
 
 QImage load(const QString& name, int height)
 {
-    const QImage own(path(name));
+    QImage own(path(name));
     if (own.isNull() || height <= 0 || height == own.height())
         return own;
     return QImage(pathAt(finestDensity, name)).scaledToHeight(height, Qt::SmoothTransformation);

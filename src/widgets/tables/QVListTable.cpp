@@ -16,8 +16,8 @@ namespace {
 constexpr int linesPerCell = 3;
 } // namespace
 
-QVListTable::QVListTable(const QString& obj)
-    : _obj(obj), _noResultsLbl(new Label(defaultNoResults, Text::Body, color::muted)),
+QVListTable::QVListTable(QString obj)
+    : _obj(std::move(obj)), _noResultsLbl(new Label(defaultNoResults, Text::Body, color::muted)),
       _noResultsPicture(new Picture("icon_empty")), _noResults(new QWidget),
       _list(new QVTable(QVTable::Columns::ShareWidth)), _pagination(new QVPagination)
 {

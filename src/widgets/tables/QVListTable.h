@@ -19,7 +19,7 @@ class QVListTable : public QWidget {
 public:
     static constexpr const char* defaultNoResults = "There are no results to display.";
 
-    explicit QVListTable(const QString& obj);
+    explicit QVListTable(QString obj);
 
     const QString& obj() const { return _obj; }
 

@@ -10,6 +10,7 @@
 #include "widgets/tables/TableRow.h"
 
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 
 namespace qv {
