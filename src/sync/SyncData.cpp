@@ -185,7 +185,6 @@ void SyncData::_complete()
 void SyncData::_end()
 {
     _download.heldBack = _intake->report->heldBack;
-    _download.changedRecords = !_intake->gotObjects.isEmpty();
     _refreshScreens(_intake->gotObjects);
     _finish();
 }

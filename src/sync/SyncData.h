@@ -16,8 +16,6 @@ struct Download {
     QStringList reloadTables;
     /// Something had to wait for an uncommitted edit, so the next download must cover the same ground.
     bool heldBack = false;
-    /// Rows came, changed or went, so the dashboard's figures may be out of date.
-    bool changedRecords = false;
 };
 
 /// The download stage: stores the server's changes page by page, then applies its reloads and deletions.

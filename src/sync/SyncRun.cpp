@@ -144,7 +144,6 @@ void SyncRun::_finishedDataSync(const Response& result)
         _context.host.dispatchLoginEvent();
     if (result.error)
         return _finishSync();
-    _run.changedRecords = syncData.download().changedRecords;
     _afterDownload.start(syncData.download(), [this] { _finishSync(); });
 }
 
@@ -164,9 +163,8 @@ void SyncRun::_finishSyncAction()
     } else {
         if (run.needsNotification)
             _context.popups.notify("Sync finished.");
-        // Also after a quiet run in the background, whose download the dashboard would not show otherwise.
-        if (run.needsNotification || run.changedRecords)
-            _context.host.updateDBCounts();
+        // After a quiet run in the background too: its download, and the sync time, would not show otherwise.
+        _context.host.updateDBCounts();
         _context.host.showDeferredUpdatePrompt();
     }
     callIfSet(run.done);

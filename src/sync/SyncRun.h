@@ -28,8 +28,6 @@ private:
         /// Null when the run does not lock the screen.
         LoadingHandle screen = {};
         bool needsNotification = false;
-        /// The download changed the local data.
-        bool changedRecords = false;
         bool keepsAwake = false;
         bool aborted = false;
         bool isIOError = false;

@@ -40,6 +40,8 @@ TEST_F(SettingsTest, SyncNowRunsOneSyncAndShowsItsTime)
     journey.tap("OK");
     service.release();
     journey.waitFor("6/18/2025 9:02 AM");
+    journey.advance(10min);
+    EXPECT_TRUE(journey.shows("6/18/2025 9:10 AM")) << "the ten-minute run shows its time as well";
 
     journey.goOffline();
     journey.tap("Sync Now");
