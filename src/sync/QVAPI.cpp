@@ -164,7 +164,9 @@ void QVAPI::authCallback(const Response& reply, const Callback& done)
     if (reply.error)
         return callIfSet(done, reply);
     const Value& data = reply.data;
-    if (data["token"].text().isEmpty() || !isId(data["profile"]["id"]))
+    // Every later call names the installation by its number, so a session without one could never sync.
+    const Value& user = data["profile"];
+    if (data["token"].text().isEmpty() || !isId(user["id"]) || !isId(user["offline_installs_id"]))
         return callIfSet(done, Responses::error(invalidResponse));
 
     _adoptProfile(data["profile"]);

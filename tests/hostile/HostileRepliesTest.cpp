@@ -93,15 +93,15 @@ protected:
         SyncFixture::SetUp();
     }
 
-    void round(unsigned seed)
+    /// `only` makes the seed's replies of that call hostile, as QV_HOSTILE_CALL does.
+    void round(unsigned seed, QString only = qEnvironmentVariable("QV_HOSTILE_CALL"))
     {
         std::mt19937 random(seed);
         const auto pick = [&](size_t count) {
             return std::uniform_int_distribution<size_t>(0, count - 1)(random);
         };
         Target target = targets[pick(std::size(targets))];
-        for (const QString only = qEnvironmentVariable("QV_HOSTILE_CALL");
-             !only.isEmpty() && only != target.call;)
+        while (!only.isEmpty() && only != target.call)
             target = targets[pick(std::size(targets))];
         const bool bomb = pick(40) == 0;
         SCOPED_TRACE(testing::Message()
@@ -340,8 +340,17 @@ private:
     ServerId _fetched = 0;
 };
 
+/// Seeds that once showed a fault, with the call whose replies they change.
+const std::pair<unsigned, const char*> faultSeeds[] = {
+    {36, "authenticate"}, // a session without the installation's number, which could never sync
+};
+
 TEST_F(HostileReplies, LeaveTheClientWholeAndLoseNoEdit)
 {
+    if (!qEnvironmentVariableIsSet("QV_HOSTILE_SEED")) {
+        for (const auto& [seed, call] : faultSeeds)
+            round(seed, call);
+    }
     const int replies = setting("QV_HOSTILE_REPLIES", 25);
     const int minutes = setting("QV_HOSTILE_MINUTES", 30);
     QElapsedTimer clock;

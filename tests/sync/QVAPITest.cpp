@@ -84,10 +84,13 @@ TEST_F(QVAPITest, ReportsWhatGoesWrongOnTheWayAsAConnectionFailure)
     EXPECT_TRUE(client.app().signedIn());
 }
 
-TEST_F(QVAPITest, RefusesASignInReplyWithoutTokenOrUser)
+TEST_F(QVAPITest, RefusesASignInReplyWithoutTokenUserOrInstallation)
 {
     for (const char* data :
-         {"7", R"({"token": "t", "profile": []})", R"({"token": {}, "profile": {"id": 1}})"}) {
+         {"7", R"({"token": "t", "profile": []})",
+          R"({"token": {}, "profile": {"id": 1, "offline_installs_id": 1}})",
+          R"({"token": "t", "profile": {"id": 1}})",
+          R"({"token": "t", "profile": {"id": 1, "offline_installs_id": [1, "a", null]}})"}) {
         replyWith("authenticate", std::string(R"({"errorno": "000", "data": )") + data + "}");
         client.trySignIn(email, password);
         EXPECT_EQ(popups.openAlert(), "Invalid response.") << data;
