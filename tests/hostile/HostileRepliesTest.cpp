@@ -229,7 +229,7 @@ private:
     /// As a user would: every alert read, every question answered no.
     void _closeAlerts()
     {
-        for (int open = 0; open < 20 && !popups.openAlert().isEmpty(); ++open) {
+        for (int open = 0; open < 2000 && !popups.openAlert().isEmpty(); ++open) {
             popups.answer(false);
             client.settle();
         }
