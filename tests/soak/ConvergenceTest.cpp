@@ -30,8 +30,8 @@
 namespace qv {
 namespace {
 
-/// Seeds that once showed a fault, or that catch a known way of losing edits.
-const QList<unsigned> shortSeeds = {4, 6, 14};
+/// Seeds that catch each known way of losing an edit, and one that found an event brought back to life.
+const QList<unsigned> shortSeeds = {4, 6, 120};
 
 int setting(const char* name, int fallback)
 {
@@ -83,7 +83,7 @@ struct Calls {
     int made = 0;
     int answered = 0;
     QStringList twice;
-    QSet<QString> waiting;
+    QStringList waiting;
 
     template <class Data>
     CallbackOf<Data> track(const QString& what, std::function<void(const ResponseOf<Data>&)> then)
@@ -91,7 +91,7 @@ struct Calls {
         ++made;
         ++totals.edits;
         trace("  " + what);
-        waiting.insert(what);
+        waiting.append(what);
         auto once = std::make_shared<bool>(false);
         return [this, what, then, once](const ResponseOf<Data>& response) {
             if (*once) {
@@ -100,7 +100,7 @@ struct Calls {
             }
             *once = true;
             ++answered;
-            waiting.remove(what);
+            waiting.removeOne(what);
             trace("  answered " + what + (response.error ? ": " + response.msg : QString()));
             if (!response.error && !response.aborted) {
                 ++totals.saved;
@@ -112,7 +112,7 @@ struct Calls {
 
 class Soak {
 public:
-    Soak(unsigned seed, int steps) : _seed(seed), _steps(steps), _random(seed) {}
+    Soak(unsigned seed, int steps) : _steps(steps), _random(seed) {}
 
     void run()
     {
@@ -180,11 +180,9 @@ private:
         const qvservice::When when{.times = 1 + _pick(2), .after = _pick(3)};
         const int kind = _pick(10);
         ++totals.faults;
-        trace(QString("  fault %1 on %2, %3 after %4")
-                  .arg(kind)
-                  .arg(call.c_str())
-                  .arg(when.times)
-                  .arg(when.after));
+        static const char* const kinds[] = {"fail",        "error",  "lose reply", "lose reply",    "stall",
+                                            "stall reply", "expire", "reload",     "change column", "reload"};
+        trace(QString("  %1 %2, %3 after %4").arg(kinds[kind], call.c_str()).arg(when.times).arg(when.after));
         switch (kind) {
         case 0: return _service.fail(call, when);
         case 1: return _service.failWith(call, "Busy", when);
@@ -556,8 +554,7 @@ private:
 
     void _check()
     {
-        EXPECT_EQ(_calls.answered, _calls.made)
-            << "never answered: " << QStringList(_calls.waiting.values()).join(", ");
+        EXPECT_EQ(_calls.answered, _calls.made) << "never answered: " << _calls.waiting.join(", ");
         EXPECT_TRUE(_calls.twice.isEmpty()) << "answered twice: " << _calls.twice.join(", ");
         for (Device* device : {&_a, &_b})
             _checkDevice(*device);
@@ -730,7 +727,6 @@ private:
             EXPECT_EQ(_onDevice(*device, "events", token).size(), expected) << "device " << device->letter();
     }
 
-    const unsigned _seed;
     const int _steps;
     std::mt19937 _random;
     int _counter = 0;
