@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QScrollBar>
+#include <QTextLayout>
 
 namespace qv {
 namespace {
@@ -74,18 +75,38 @@ TEST(Table, OnATabletColumnsFitTheWindowAndNumbersAreNoLinks)
     EXPECT_EQ(journey.positionOf("Ada"), landscape);
 }
 
-/// Whether the label that shows `text` is wide enough for `whole` on one line.
-testing::AssertionResult keepsWhole(const QVTable& table, const QString& text, const QString& whole)
+QString plain(QString shown)
+{
+    return shown.replace(QChar(0x00A0), u' ').remove(QChar(0x2060));
+}
+
+const QLabel* cellShowing(const QVTable& table, const QString& text)
 {
     for (const QLabel* label : table.findChildren<const QLabel*>()) {
-        if (QString(label->text()).replace(QChar(0x00A0), u' ') != text)
-            continue;
-        const int room = label->contentsRect().width();
-        if (room >= label->fontMetrics().horizontalAdvance(whole))
-            return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "\"" << whole.toStdString() << "\" gets " << room << " pixels";
+        if (plain(label->text()) == text)
+            return label;
     }
-    return testing::AssertionFailure() << "no cell shows " << text.toStdString();
+    ADD_FAILURE() << "no cell shows " << text.toStdString();
+    return nullptr;
+}
+
+/// The lines of the cell's text laid out as a label lays it out, at the cell's own width or at `width`.
+QStringList linesOf(const QLabel* cell, int width = 0)
+{
+    if (!cell)
+        return {};
+    QTextLayout layout(cell->text(), cell->font());
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(wrapping);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width > 0 ? width : cell->contentsRect().width());
+        lines.append(plain(cell->text().mid(line.textStart(), line.textLength())).trimmed());
+    }
+    layout.endLayout();
+    return lines;
 }
 
 TEST(Table, OnATabletNeitherATelephoneNumberNorTheHoursOfAnEventBreak)
@@ -96,11 +117,17 @@ TEST(Table, OnATabletNeitherATelephoneNumberNorTheHoursOfAnEventBreak)
         journey,
         {.headers = {"when", "account", "subject", "location", "address_1", "phone", "city"},
          .renderers = {{"when", CellKind::EventTime}, {"phone", CellKind::Telephone}}},
-        json(R"([{"id": 1, "when": "12/29/2026 11:45am - 12:45pm", "account": "Cedar Hollow Cardiology",
+        json(R"([{"id": 1, "when": "12/29/2026 9:00am - 10:00am", "account": "Cedar Hollow Cardiology",
                   "subject": "Lunch with the discharge team", "location": "Conference Room B",
-                  "address_1": "2971 Park St", "phone": "(608) 555-0147", "city": "Sun Prairie"}])"));
-    EXPECT_TRUE(keepsWhole(*shown.table, "(608) 555-0147", "(608) 555-0147"));
-    EXPECT_TRUE(keepsWhole(*shown.table, "12/29/2026 11:45am - 12:45pm", "11:45am - 12:45pm"));
+                  "address_1": "2971 Park St", "phone": "(608) 555-0147", "city": "Sun Prairie"},
+                 {"id": 2, "when": "12/29/2026 11:45am - 12:45pm"}])"));
+    EXPECT_THAT(linesOf(cellShowing(*shown.table, "(608) 555-0147")), ElementsAre("(608) 555-0147"));
+    EXPECT_THAT(linesOf(cellShowing(*shown.table, "12/29/2026 11:45am - 12:45pm")),
+                ElementsAre("12/29/2026", "11:45am - 12:45pm"));
+
+    const QLabel* early = cellShowing(*shown.table, "12/29/2026 9:00am - 10:00am");
+    const int roomForTheDashToo = early->fontMetrics().horizontalAdvance("12/29/2026 9:00am -") + 2;
+    EXPECT_THAT(linesOf(early, roomForTheDashToo), ElementsAre("12/29/2026", "9:00am - 10:00am"));
 }
 
 TEST(Table, AnExpensesContactsOpenFromTheirPopUp)

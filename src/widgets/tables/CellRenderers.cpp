@@ -17,6 +17,7 @@ namespace {
 
 constexpr int headerLines = 2;
 constexpr QChar noBreak(0x00A0);
+constexpr QChar wordJoiner(0x2060);
 
 /// A table narrows its columns down to their longest word, so this text becomes one word.
 QString unbroken(QString text)
@@ -30,7 +31,9 @@ QString eventTimeText(const QString& when)
     const qsizetype date = when.indexOf(u' ');
     if (date < 0 || when.count(u'/') != 2 || !when.front().isDigit())
         return when;
-    return when.left(date + 1) + unbroken(when.mid(date + 1));
+    // A line may still end after a dash that is followed by a no-break space, unless a word joiner holds
+    // them.
+    return when.left(date + 1) + unbroken(when.mid(date + 1)).replace(u'-', QString(u'-') + wordJoiner);
 }
 
 Label* cellLabel(const QString& text, Text style, const QColor& color, int maxLines)
