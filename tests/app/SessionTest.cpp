@@ -63,10 +63,10 @@ TEST_F(SessionTest, OnlyASyncThatTheUserAsksForCountsAsActivity)
     EXPECT_FALSE(app().signedIn()) << "the background runs at 1,800 s and 2,400 s were not";
 }
 
+// The device keeps New York's time, an hour ahead of the server's.
 TEST_F(SessionTest, AReturningConnectionCommitsUnlessTheLastSyncWasJustNow)
 {
     client.signIn();
-    client.core().identity.profile.set("last_sync_date", pdate(dbDateTime));
     renameAContact("Quill");
     client.goOffline();
     client.goOnline();

@@ -69,8 +69,9 @@ void Connectivity::_signInRefused(const Response& answer)
 
 void Connectivity::_checkSyncTime()
 {
-    const QDateTime lastSync = parseDate(_services.identity.profile["last_sync_date"].text()).d;
-    if (lastSync.isValid() && _services.clock.now() - toSeconds(lastSync) >= QVSync::checkAfterSeconds)
+    // The date is on the server's clock, which need not be the device's.
+    const double lastSync = serverTimeToSeconds(_services.identity.profile["last_sync_date"].text());
+    if (_services.clock.now() - lastSync >= QVSync::checkAfterSeconds)
         _services.qvsync.startDataCommit();
 }
 
