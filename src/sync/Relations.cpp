@@ -99,6 +99,9 @@ void MissingRefs::dropOverwritten(const QString& table, LocalId id)
 
 void MissingRefs::resolve(const QString& target, const QHash<ServerId, LocalId>& arrived)
 {
+    // Mostly nothing waits, and that one look spares a long list of ids.
+    if (_tx.row({"SELECT 1 FROM missing_refs WHERE target = ? LIMIT 1", {target}}).isAbsent())
+        return;
     const Sql waiting(" FROM missing_refs WHERE target = ? AND target_id IN", {target});
     const QList<ServerId> ids = arrived.keys();
     const Rows refs = _tx.queryIn("SELECT *" + waiting, ids).rows;
