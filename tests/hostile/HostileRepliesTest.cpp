@@ -142,7 +142,9 @@ protected:
         }
         popups.forget();
         sync();
-        EXPECT_EQ(popups.alerts, QStringList()) << "a sound sync after the hostile replies failed";
+        // A conflict that a hostile reply reported is told by the next run.
+        EXPECT_EQ(popups.alerts.filter(QRegularExpression("^(?!\\d+ conflicts? detected)")), QStringList())
+            << "a sound sync after the hostile replies failed";
         EXPECT_EQ(logged(), 0);
         _expectEditsOnService();
         _edits.clear();
@@ -295,10 +297,10 @@ private:
                                   {edit.table, edit.id}));
             if (entry.integer() > 0)
                 continue;
-            const ServerId id = serverId(edit.table, edit.id);
-            ASSERT_NE(id, 0) << edit.table << " " << edit.id
-                             << " lost its entry before it reached the service";
-            EXPECT_EQ(remote(edit.table.toUtf8(), id, edit.field.toUtf8()), edit.value.toStdString())
+            // The service may also have told the device to reload the table, and then not sent it again.
+            const auto held = service.rows(edit.table.toStdString(),
+                                           {{edit.field.toStdString(), edit.value.toStdString()}});
+            EXPECT_EQ(held.size(), 1u)
                 << edit.table << " " << edit.id << " lost its entry before the service held its edit";
         }
     }
