@@ -3,6 +3,7 @@
 #include "database/FieldSelect.h"
 #include "database/Transaction.h"
 #include "support/Json.h"
+#include "sync/SyncTables.h"
 
 #include <QCryptographicHash>
 
@@ -20,7 +21,8 @@ using Indexes = std::map<QString, Sql>;
 
 void want(Indexes& indexes, const QString& table, const std::vector<Sql>& keys)
 {
-    if (keys.empty())
+    // A definition may name any table as a relation's target, the client's own too.
+    if (keys.empty() || isReservedTable(table))
         return;
     const Sql columns = Sql::join(keys, ", ");
     const QByteArray digest =

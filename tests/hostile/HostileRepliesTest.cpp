@@ -345,6 +345,7 @@ private:
 /// Seeds that once showed a fault, with the call whose replies they change.
 const std::pair<unsigned, const char*> faultSeeds[] = {
     {36, "authenticate"}, // a session without the installation's number, which could never sync
+    {500142, "models"},   // an index made on a table of the client's own
 };
 
 TEST_F(HostileReplies, LeaveTheClientWholeAndLoseNoEdit)

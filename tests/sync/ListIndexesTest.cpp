@@ -82,5 +82,23 @@ TEST_F(ListIndexes, ComeBackAfterARebuildOrAReloadAndGoWhenNothingCallsForThem)
     EXPECT_THAT(plans().page.toStdString(), testing::Not(testing::HasSubstr("TEMP B-TREE")));
 }
 
+TEST_F(ListIndexes, LeaveTheClientsOwnTablesAlone)
+{
+    // A relation whose target is a table of the client's own, as a damaged definition may name one.
+    alterReply("models", [](Value& models) {
+        Value contacts = models["contacts"];
+        Value fields = contacts["fields"];
+        fields.set("listed_in", json(R"json({"type": "relate", "dbtype": "int(11)",
+            "rel": {"table": "object_list", "fields": ["label"], "on": "id"}})json"));
+        models.set("contacts", contacts.set("fields", fields));
+    });
+    sync(true);
+    ASSERT_FALSE(ours().isEmpty());
+    EXPECT_EQ(
+        client.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'object_list' "
+                      "AND sql IS NOT NULL"),
+        0);
+}
+
 } // namespace
 } // namespace qv
