@@ -16,6 +16,8 @@ TEST(HostileScreens, RecordScreensOpenOnWhatHostileRepliesStored)
     RecordJourney journey;
     qvservice::Service& service = journey.backend.service;
     journey.signIn();
+    int tried = 0;
+    int opened = 0;
 
     for (unsigned seed = first; seed < first + unsigned(ok ? seeds : 3); ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
@@ -38,8 +40,11 @@ TEST(HostileScreens, RecordScreensOpenOnWhatHostileRepliesStored)
             for (const LocalId id : ids) {
                 journey.core().controllers.dispatchRecordView(obj, id);
                 journey.settle();
-                if (journey.onRecordScreen())
+                ++tried;
+                if (journey.onRecordScreen()) {
+                    ++opened;
                     journey.back();
+                }
                 while (journey.popups().activeOverlay() && journey.shows("OK"))
                     journey.tap("OK");
             }
@@ -49,6 +54,7 @@ TEST(HostileScreens, RecordScreensOpenOnWhatHostileRepliesStored)
         while (journey.popups().activeOverlay() && journey.shows("OK"))
             journey.tap("OK");
     }
+    std::cout << opened << " of " << tried << " record screens opened\n";
 }
 
 } // namespace
