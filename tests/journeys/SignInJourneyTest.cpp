@@ -185,7 +185,8 @@ TEST(SignInJourney, DataLeftUnsyncedTooLongIsGoneAtTheNextStart)
     journey.signIn();
     journey.setConnected(false);
 
-    journey.backend.setTime("2025-06-21 08:00:00");
+    // The data came at 10:00 here, 9:00 on the server's clock, and may stay for three days.
+    journey.backend.setTime("2025-06-21 09:30:00");
     journey.restart();
     logIn(journey);
     EXPECT_TRUE(journey.shows("DASHBOARD"));

@@ -18,7 +18,7 @@ LocalId DatabaseLifetimes::setLifetime(const QString& dbName, const Value& offli
 
 void DatabaseLifetimes::renew(LocalId ttlid, const QString& syncDate)
 {
-    const qint64 synced = Value(strtotime(syncDate)).integer(qint64(now()));
+    const qint64 synced = Value(serverTimeToSeconds(syncDate)).integer(qint64(now()));
     _db.query({"UPDATE db_ttl SET last_sync_date = ? WHERE id = ?", {synced, ttlid}}, coreDatabase);
 }
 
