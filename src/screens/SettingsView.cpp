@@ -60,7 +60,7 @@ QWidget* SettingsView::_buildLinkList()
     auto* pin = list->add(new SettingsItemRenderer("Setup/Change Pin Code", Somewhere));
     connect(pin, &Tappable::clicked, this, &SettingsView::_setupPin);
     _lastSync = list->add(new SettingsItemRenderer("Last Successful Sync", Nowhere));
-    list->add(new SettingsItemRenderer("App Version", Nowhere))->setMessage(App.versionNo());
+    list->add(new SettingsItemRenderer("App Version", Nowhere))->setMessage(QVApp::versionNo());
     return list;
 }
 
