@@ -87,6 +87,17 @@ TEST(Dates, ShiftsBetweenTheServersClockAndTheUsers)
     }
 }
 
+TEST(Dates, ReadsTheServersClockAsAMoment)
+{
+    const auto utc = [](const char* text) {
+        return double(QDateTime::fromString(text, Qt::ISODate).toSecsSinceEpoch());
+    };
+    EXPECT_EQ(serverTimeToSeconds("2024-01-05 10:00:07"), utc("2024-01-05T16:00:07Z"));
+    EXPECT_EQ(serverTimeToSeconds("2024-07-05 23:30:00"), utc("2024-07-06T04:30:00Z"));
+    EXPECT_TRUE(std::isnan(serverTimeToSeconds("")));
+    EXPECT_TRUE(std::isnan(serverTimeToSeconds("0000-00-00 00:00:00")));
+}
+
 TEST(Dates, DaylightTimeChangesOnItsSundays)
 {
     for (const QDate first : {QDate(2025, 3, 9), QDate(2026, 3, 8)})
