@@ -19,6 +19,7 @@
 #include "models/MainDm.h"
 #include "models/RecordEdits.h"
 #include "platform/ReachabilityMonitor.h"
+#include "support/Values.h"
 #include "sync/SyncFixture.h"
 
 #include <QElapsedTimer>
@@ -91,6 +92,7 @@ protected:
         client.device.system = "Android";
         service.setVersions("1.0.0, 1.1.0");
         SyncFixture::SetUp();
+        _installation = client.core().identity.profile["offline_installs_id"].text();
     }
 
     /// `only` makes the seed's replies of that call hostile, as QV_HOSTILE_CALL does.
@@ -136,7 +138,10 @@ protected:
         // service seemed unreachable is an offline one, which does not sync.
         backend.advance(ReachabilityMonitor::pollInterval);
         _ensureSignedIn();
-        if (client.core().qvapi.authLevel != AuthLevel::Online) {
+        // Nor can any client tell a plausible number for its installation from the true one.
+        const Value installation = client.core().identity.profile["offline_installs_id"];
+        if (client.core().qvapi.authLevel != AuthLevel::Online
+            || (isId(installation) && installation.text() != _installation)) {
             client.signOut();
             _ensureSignedIn();
         }
@@ -339,6 +344,7 @@ private:
     }
 
     std::vector<SavedEdit> _edits;
+    QString _installation;
     ServerId _fetched = 0;
 };
 
