@@ -1,8 +1,17 @@
 #include "database/Statement.h"
 
+#include <QSet>
+#include <QStringEncoder>
+
 #include <sqlite3.h>
 
 namespace qv {
+
+namespace {
+
+constexpr size_t keptTextBytes = 4096;
+
+} // namespace
 
 Statement::Statement(sqlite3_stmt* handle) : _handle(handle)
 {
@@ -23,6 +32,8 @@ bool Statement::bind(const Value::Items& params)
 {
     if (std::ssize(params) != sqlite3_bind_parameter_count(_handle))
         return false;
+    if (_boundTexts.size() < params.size())
+        _boundTexts.resize(params.size());
     int marker = 0;
     for (const Value& param : params) {
         if (!_bind(++marker, param))
@@ -34,8 +45,12 @@ bool Statement::bind(const Value::Items& params)
 bool Statement::_bind(int marker, const Value& value)
 {
     if (value.isText()) {
-        const QByteArray& text = _boundTexts.emplace_back(value.text().toUtf8());
-        return sqlite3_bind_text(_handle, marker, text.constData(), int(text.size()), SQLITE_STATIC)
+        const QString text = value.text();
+        std::vector<char>& buffer = _boundTexts[size_t(marker - 1)];
+        QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+        buffer.resize(size_t(encoder.requiredSpace(text.size())) + 1);
+        const char* end = encoder.appendToBuffer(buffer.data(), text);
+        return sqlite3_bind_text(_handle, marker, buffer.data(), int(end - buffer.data()), SQLITE_STATIC)
                == SQLITE_OK;
     }
     if (value.isInteger() || value.isFlag())
@@ -50,12 +65,17 @@ bool Statement::run(Rows& rows)
     int status = sqlite3_step(_handle);
     // The columns are known only now: the first step prepares again after a change of the schema.
     const Value::Members emptyRow = status == SQLITE_ROW ? _emptyRow() : Value::Members();
+    // Two columns may share a name, as in a join: the later one stands.
+    QSet<QString> names;
+    for (const Value::Member& member : emptyRow)
+        names.insert(member.first);
+    const bool isDistinct = names.size() == std::ssize(emptyRow);
     for (; status == SQLITE_ROW; status = sqlite3_step(_handle)) {
         Value::Members row = emptyRow;
         int index = 0;
         for (Value::Member& member : row)
             member.second = _column(index++);
-        rows.push_back(Value::record(std::move(row)));
+        rows.push_back(isDistinct ? Value::distinctRecord(std::move(row)) : Value::record(std::move(row)));
     }
     return status == SQLITE_DONE;
 }
@@ -64,7 +84,11 @@ void Statement::reset()
 {
     sqlite3_reset(_handle);
     sqlite3_clear_bindings(_handle);
-    _boundTexts.clear();
+    // A cached statement would otherwise hold on to the longest text that it ever bound.
+    for (std::vector<char>& buffer : _boundTexts) {
+        if (buffer.capacity() > keptTextBytes)
+            buffer = {};
+    }
 }
 
 Value::Members Statement::_emptyRow() const

@@ -31,8 +31,9 @@ private:
     sqlite3_stmt* _handle;
     bool _isInsert = false;
     bool _changesRows = false;
-    /// The engine reads bound texts in place.
-    std::vector<QByteArray> _boundTexts;
+    /// The engine reads bound texts in place. One buffer per marker, kept from row to row so that a statement
+    /// that is used again converts its texts without allocating.
+    std::vector<std::vector<char>> _boundTexts;
 };
 
 } // namespace qv

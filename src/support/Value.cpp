@@ -28,6 +28,10 @@ public:
         _members.resize(kept);
     }
 
+    /// Members whose keys the caller knows to differ.
+    struct Distinct {};
+    Record(Members members, Distinct) : _members(std::move(members)) { _extendIndex(_members.size()); }
+
     const Members& members() const { return _members; }
 
     template <class Key>
@@ -107,6 +111,13 @@ Value Value::record(Members members)
 {
     Value value;
     value._data = std::make_shared<Record>(std::move(members));
+    return value;
+}
+
+Value Value::distinctRecord(Members members)
+{
+    Value value;
+    value._data = std::make_shared<Record>(std::move(members), Record::Distinct());
     return value;
 }
 

@@ -40,6 +40,9 @@ public:
     static Value list(Items items = {});
     /// Of members with the same key, the last value stands in the first one's place.
     static Value record(Members members = {});
+    /// As record(), for members whose keys are known to differ, such as a table's columns: spares the search
+    /// for repeated keys, which grows with the square of their number.
+    static Value distinctRecord(Members members);
     /// A list of the elements of any container: `Value::listOf(ids)`.
     template <class Range>
     static Value listOf(const Range& range)

@@ -23,19 +23,34 @@ bool isWellFormed(const ReceivedTable& table)
     });
 }
 
-/// A row as a record whose `qv_id` is the server id.
-Value toRecord(const QStringList& fields, const Value& row)
-{
-    if (row.isRecord())
-        return Value(row).set("qv_id", toId(row["id"]));
+/// Turns the rows of one table into records whose `qv_id` is the server id.
+class RecordMaker {
+public:
+    explicit RecordMaker(const QStringList& fields)
+        : _fields(fields), _idPosition(fields.lastIndexOf(u"id")),
+          _distinct(!fields.contains(u"qv_id") && QSet(fields.begin(), fields.end()).size() == fields.size())
+    {}
 
-    Value::Members members;
-    members.reserve(fields.size() + 1);
-    for (qsizetype position = 0; position < fields.size(); ++position)
-        members.emplace_back(fields[position], row.at(position));
-    members.emplace_back(QStringLiteral("qv_id"), toId(row.at(fields.lastIndexOf(u"id"))));
-    return Value::record(std::move(members));
-}
+    Value operator()(const Value& row) const
+    {
+        if (row.isRecord())
+            return Value(row).set("qv_id", toId(row["id"]));
+
+        Value::Members members;
+        members.reserve(size_t(_fields.size()) + 1);
+        for (qsizetype position = 0; position < _fields.size(); ++position)
+            members.emplace_back(_fields[position], row.at(position));
+        members.emplace_back(_serverId, toId(row.at(_idPosition)));
+        return _distinct ? Value::distinctRecord(std::move(members)) : Value::record(std::move(members));
+    }
+
+private:
+    const QStringList& _fields;
+    const qsizetype _idPosition;
+    /// Whether the server named no column twice, so that the records need no search for repeated names.
+    const bool _distinct;
+    const QString _serverId = QStringLiteral("qv_id");
+};
 
 ServerId serverIdOf(const Value& record)
 {
@@ -165,10 +180,11 @@ ResponseOf<ReceivedTables> decodeTables(const Value& data, const TableModels& mo
 void storeRows(Transaction& tx, const QString& table, const QStringList& fields, const Rows& rows,
                StoreReport& report)
 {
+    const RecordMaker toRecord(fields);
     Rows records;
     records.reserve(rows.size());
     for (const Value& row : rows)
-        records.push_back(toRecord(fields, row));
+        records.push_back(toRecord(row));
     RowWriter(tx, table, report).write(std::move(records));
 }
 
