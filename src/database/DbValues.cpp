@@ -5,16 +5,35 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace qv {
 
 namespace {
+
+/// The usual text of a whole number, a minus sign perhaps and up to 18 digits, read without a copy.
+std::optional<qint64> plainWhole(QStringView text)
+{
+    const bool isNegative = text.startsWith(u'-');
+    const QStringView digits = text.mid(isNegative ? 1 : 0);
+    if (digits.isEmpty() || digits.size() > 18)
+        return std::nullopt;
+    qint64 whole = 0;
+    for (const QChar digit : digits) {
+        if (digit < u'0' || digit > u'9')
+            return std::nullopt;
+        whole = whole * 10 + (digit.unicode() - u'0');
+    }
+    return isNegative ? -whole : whole;
+}
 
 /// A finite number as it is; the number that a text of a sign, digits, commas and points starts with; else 0.
 Value numberOf(const Value& value)
 {
     if (value.isNumber())
         return std::isfinite(value.number()) ? value : Value(0);
+    if (const std::optional<qint64> whole = plainWhole(value.text()))
+        return *whole;
 
     const QString text = value.text().remove(u',');
     const QStringView digits = QStringView(text).mid(text.startsWith(u'-') ? 1 : 0);
