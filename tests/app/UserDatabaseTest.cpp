@@ -1,4 +1,5 @@
 #include "app/AppTest.h"
+#include "app/install/DatabaseLifetimes.h"
 
 namespace qv {
 namespace {
@@ -89,6 +90,20 @@ TEST_F(UserDatabaseTest, ASyncAfterATokenRenewalStillExtendsItsLife)
     backend.setTime("2025-06-22 10:00:00");
     client.restart();
     EXPECT_TRUE(hasDatabase());
+}
+
+TEST_F(UserDatabaseTest, ALifetimeThatIsNoPositiveNumberKeepsTheDefault)
+{
+    for (const char* lifetime : {"-1", "0", "soon"}) {
+        SCOPED_TRACE(lifetime);
+        service.patchProfile(qvservice::managerEmail,
+                             QString(R"({"registry": {"offlinettl": "%1"}})").arg(lifetime).toStdString());
+        client.signIn();
+        client.restart();
+        EXPECT_TRUE(hasDatabase());
+        EXPECT_EQ(Value::list(client.queryCore("SELECT ttl FROM db_ttl")),
+                  Value::list({Value::record({{"ttl", DatabaseLifetimes::dbttl}})}));
+    }
 }
 
 TEST_F(UserDatabaseTest, KeepsTheHundredRecentItemsAcrossSignIns)

@@ -350,8 +350,10 @@ private:
 
 /// Seeds that once showed a fault, with the call whose replies they change.
 const std::pair<unsigned, const char*> faultSeeds[] = {
-    {36, "authenticate"}, // a session without the installation's number, which could never sync
-    {500142, "models"},   // an index made on a table of the client's own
+    {36, "authenticate"},       // a session without the installation's number, which could never sync
+    {500142, "models"},         // an index made on a table of the client's own
+    {203510, "authenticate"},   // a lifetime of -1 for the database, which the start of the next
+    {203517, "activeVersions"}, // seed deleted with the edits in it
 };
 
 TEST_F(HostileReplies, LeaveTheClientWholeAndLoseNoEdit)

@@ -7,7 +7,10 @@ namespace qv {
 
 LocalId DatabaseLifetimes::setLifetime(const QString& dbName, const Value& offlinettl)
 {
-    const qint64 ttl = offlinettl.integer(dbttl);
+    // Any other lifetime than a positive one would delete the database, and the edits in it, at the next
+    // start.
+    const qint64 given = offlinettl.integer(dbttl);
+    const qint64 ttl = given > 0 ? given : dbttl;
     _db.query({"INSERT OR IGNORE INTO db_ttl (db_name, ttl) VALUES (?, ?)", {dbName, ttl}}, coreDatabase);
     const Value row =
         _db.query({"SELECT id, ttl FROM db_ttl WHERE db_name = ?", {dbName}}, coreDatabase).data.first();

@@ -15,8 +15,8 @@ public:
 
     explicit DatabaseLifetimes(Dbhandler& db) : _db(db) {}
 
-    /// Gives the database the lifetime of a server setting, or `dbttl` without one. Returns its row's id, or
-    /// 0.
+    /// Gives the database the lifetime of a server setting, or `dbttl` without a positive one. Returns its
+    /// row's id, or 0.
     LocalId setLifetime(const QString& dbName, const Value& offlinettl);
     /// The lifetime of that row now counts from this date.
     void renew(LocalId ttlid, const QString& syncDate);
