@@ -51,6 +51,8 @@ Value numberOf(const Value& value)
 
 Value textOf(const Value& value)
 {
+    if (value.isText())
+        return value;
     return value.isList() || value.isRecord() ? toEscapedJson(value) : value.text();
 }
 

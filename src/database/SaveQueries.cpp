@@ -61,11 +61,25 @@ Value SaveQueries::_defaults(bool isInsert) const
 const SaveQueries::Shape& SaveQueries::_shapeOf(const TableModel& table, const Value& record, bool isInsert)
 {
     const bool hasServerId = isId(record["qv_id"]);
-    for (const Shape& shape : _shapes) {
-        if (shape.isInsert == isInsert && shape.hasServerId == hasServerId && shape.table == table.name
-            && std::ranges::equal(shape.keys, record.members(), {}, {}, &Value::Member::first))
-            return shape;
+    // The rows of one table mostly share their names, so the texts are mostly the very same.
+    const auto sameKey = [](const QString& key, const Value::Member& member) {
+        return (key.constData() == member.first.constData() && key.size() == member.first.size())
+               || key == member.first;
+    };
+    const auto fits = [&](const Shape& shape) {
+        return shape.isInsert == isInsert && shape.hasServerId == hasServerId && shape.table == table.name
+               && std::ranges::equal(shape.keys, record.members(), sameKey);
+    };
+    // Rows come in runs of one shape.
+    if (_lastShape < _shapes.size() && fits(_shapes[_lastShape]))
+        return _shapes[_lastShape];
+    for (size_t position = 0; position < _shapes.size(); ++position) {
+        if (fits(_shapes[position])) {
+            _lastShape = position;
+            return _shapes[position];
+        }
     }
+    _lastShape = _shapes.size();
     Shape& shape = _shapes.emplace_back(Shape{table.name, isInsert, hasServerId, record.keys()});
     _prepare(shape, table);
     return shape;

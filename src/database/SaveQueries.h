@@ -41,6 +41,8 @@ private:
 
     QString _now;
     std::vector<Shape> _shapes;
+    /// The shape that the last record had.
+    size_t _lastShape = 0;
 };
 
 } // namespace qv
