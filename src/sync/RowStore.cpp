@@ -38,9 +38,13 @@ public:
 
         Value::Members members;
         members.reserve(size_t(_fields.size()) + 1);
+        // First, where the many looks for it find it at once; after a column of that name, which it replaces.
+        if (_distinct)
+            members.emplace_back(_serverId, toId(row.at(_idPosition)));
         for (qsizetype position = 0; position < _fields.size(); ++position)
             members.emplace_back(_fields[position], row.at(position));
-        members.emplace_back(_serverId, toId(row.at(_idPosition)));
+        if (!_distinct)
+            members.emplace_back(_serverId, toId(row.at(_idPosition)));
         return _distinct ? Value::distinctRecord(std::move(members)) : Value::record(std::move(members));
     }
 
