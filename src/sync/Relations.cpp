@@ -5,8 +5,6 @@
 
 #include <QSet>
 
-#include <bit>
-
 namespace qv {
 
 namespace {
@@ -24,16 +22,6 @@ QList<qint64> idsIn(const Rows& rows, const QString& field)
     return ids.values();
 }
 
-/// The ids, followed by NULLs up to the next power of two: a NULL matches no row, and lookups of any number
-/// of ids then share a few prepared statements instead of preparing one for each length.
-Value::Items paddedIds(const QList<qint64>& ids)
-{
-    Value::Items items(ids.begin(), ids.end());
-    if (!items.empty() && items.size() <= size_t(Sql::maxParameters))
-        items.resize(std::min(std::bit_ceil(items.size()), size_t(Sql::maxParameters)), nullptr);
-    return items;
-}
-
 /// Maps one of a table's two id columns to the other.
 QHash<qint64, qint64> mapIds(Transaction& tx, const QString& table, const char* from, const char* to,
                              const QList<qint64>& ids)
@@ -44,7 +32,7 @@ QHash<qint64, qint64> mapIds(Transaction& tx, const QString& table, const char* 
 
     const Sql select = Sql("SELECT id, qv_id FROM % WHERE % IN").with({Sql::name(table), from});
     QHash<qint64, qint64> map;
-    for (const Value& row : tx.queryIn(select, paddedIds(ids)).rows)
+    for (const Value& row : tx.queryIn(select, ids).rows)
         map.insert(row[from].integer(), row[to].integer());
     return map;
 }
