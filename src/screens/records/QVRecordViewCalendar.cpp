@@ -12,7 +12,6 @@
 #include "sync/QVSync.h"
 #include "widgets/controls/Button.h"
 #include "widgets/forms/AttendeeList.h"
-#include "widgets/forms/FormGroupArea.h"
 #include "widgets/forms/QVFormItemAddress.h"
 #include "widgets/forms/QVFormItemNoLabel.h"
 #include "widgets/navigation/QVViewNavigator.h"

@@ -5,7 +5,6 @@
 #include "database/Dbhandler.h"
 #include "models/CalendarModel.h"
 #include "models/MainDm.h"
-#include "screens/records/EventGroups.h"
 #include "support/Dates.h"
 #include "support/Guard.h"
 #include "support/Identity.h"
