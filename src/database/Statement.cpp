@@ -49,9 +49,14 @@ bool Statement::_bind(int marker, const Value& value)
         std::vector<char>& buffer = _boundTexts[size_t(marker - 1)];
         QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
         buffer.resize(size_t(encoder.requiredSpace(text.size())) + 1);
-        const char* end = encoder.appendToBuffer(buffer.data(), text);
-        return sqlite3_bind_text(_handle, marker, buffer.data(), int(end - buffer.data()), SQLITE_STATIC)
-               == SQLITE_OK;
+        qsizetype size = encoder.appendToBuffer(buffer.data(), text) - buffer.data();
+        // A lone surrogate is stored as toUtf8() writes it, as it always was.
+        if (encoder.hasError()) {
+            const QByteArray exact = text.toUtf8();
+            buffer.assign(exact.begin(), exact.end());
+            size = exact.size();
+        }
+        return sqlite3_bind_text(_handle, marker, buffer.data(), int(size), SQLITE_STATIC) == SQLITE_OK;
     }
     if (value.isInteger() || value.isFlag())
         return sqlite3_bind_int64(_handle, marker, value.integer()) == SQLITE_OK;

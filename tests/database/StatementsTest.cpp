@@ -23,10 +23,18 @@ struct StatementsTest : testing::Test, TestDatabase {
 
 TEST_F(StatementsTest, ValuesComeBackAsTheyWentIn)
 {
-    const Value::Items values{nullptr, -9007199254740993, 0.25,
-                              "",      "O'Neil \"ü\" 😀",  QString("a") + QChar(0) + "b"};
+    // One statement throughout: a text follows a longer one, and one too long for the kept buffers.
+    const Value::Items values{nullptr,
+                              -9007199254740993,
+                              0.25,
+                              "",
+                              QString(5000, u'x'),
+                              "O'Neil \"ü\" 😀",
+                              QString("a") + QChar(0) + "b"};
     for (const Value& value : values)
         EXPECT_EQ(scalar({"SELECT ?", {value}}), value);
+    // A lone surrogate has no UTF-8 form, and is stored as a question mark.
+    EXPECT_EQ(scalar({"SELECT ?", {QString(QChar(0xD800)) + "z"}}), Value("?z"));
 }
 
 TEST_F(StatementsTest, OnlyAnInsertThatMadeARowReportsAnId)
