@@ -3,6 +3,7 @@
 #include "calendar/Attendees.h"
 #include "database/Transaction.h"
 #include "support/Values.h"
+#include "sync/LocalRecord.h"
 
 namespace qv {
 namespace {
@@ -78,7 +79,7 @@ Value _getDbEvent(Transaction& tx, LocalId id)
                 "LEFT JOIN address ad ON ad.id = oa.address_id WHERE e.id = ? LIMIT 1",
                 {id}});
     // A deleted event is gone for the user: saving it again would bring it back.
-    if (!event.exists() || event["status"].text() == u"0")
+    if (!event.exists() || isDeleted(event))
         tx.fail("Event not found.");
     return event;
 }
