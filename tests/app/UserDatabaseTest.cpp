@@ -92,17 +92,34 @@ TEST_F(UserDatabaseTest, ASyncAfterATokenRenewalStillExtendsItsLife)
     EXPECT_TRUE(hasDatabase());
 }
 
-TEST_F(UserDatabaseTest, ALifetimeThatIsNoPositiveNumberKeepsTheDefault)
+TEST_F(UserDatabaseTest, OnlyAWholeNumberOfSecondsAboveNoughtIsALifetime)
 {
-    for (const char* lifetime : {"-1", "0", "soon"}) {
+    const qint64 fallback = DatabaseLifetimes::dbttl;
+    const qint64 longest = std::numeric_limits<qint64>::max();
+    const std::pair<const char*, qint64> cases[] = {
+        {"7200", 7200},         {R"("7200")", 7200},
+        {"7200.0", 7200},       {R"("1.5")", fallback},
+        {"1.5", fallback},      {"true", fallback},
+        {R"("")", fallback},    {"{}", fallback},
+        {"[3600]", fallback},   {"-1", fallback},
+        {"0", fallback},        {R"("-1")", fallback},
+        {R"(" 60")", fallback}, {R"("soon")", fallback},
+        {"null", fallback},     {R"("99999999999999999999")", longest},
+        {"1e300", longest},
+    };
+    // Each is given an hour before the next start.
+    QDateTime time = QDateTime::fromString("2025-06-18 10:00:00", "yyyy-MM-dd HH:mm:ss");
+    for (const auto& [lifetime, expected] : cases) {
         SCOPED_TRACE(lifetime);
         service.patchProfile(qvservice::managerEmail,
-                             QString(R"({"registry": {"offlinettl": "%1"}})").arg(lifetime).toStdString());
+                             QString(R"({"registry": {"offlinettl": %1}})").arg(lifetime).toStdString());
         client.signIn();
+        time = time.addSecs(3600);
+        backend.setTime(time.toString("yyyy-MM-dd HH:mm:ss"));
         client.restart();
         EXPECT_TRUE(hasDatabase());
         EXPECT_EQ(Value::list(client.queryCore("SELECT ttl FROM db_ttl")),
-                  Value::list({Value::record({{"ttl", DatabaseLifetimes::dbttl}})}));
+                  Value::list({Value::record({{"ttl", expected}})}));
     }
 }
 

@@ -3,14 +3,33 @@
 #include "database/Dbhandler.h"
 #include "support/Dates.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace qv {
+
+qint64 DatabaseLifetimes::lifetimeOf(const Value& offlinettl)
+{
+    constexpr qint64 longest = std::numeric_limits<qint64>::max();
+    if (offlinettl.isText()) {
+        const QString text = offlinettl.text();
+        const auto isDigit = [](QChar character) { return character >= u'0' && character <= u'9'; };
+        if (text.isEmpty() || !std::ranges::all_of(text, isDigit))
+            return dbttl;
+        bool fits = false;
+        const qint64 seconds = text.toLongLong(&fits);
+        return !fits ? longest : seconds > 0 ? seconds : dbttl;
+    }
+    const double seconds = offlinettl.isNumber() ? offlinettl.number() : 0;
+    if (!std::isfinite(seconds) || seconds <= 0 || std::trunc(seconds) != seconds)
+        return dbttl;
+    return seconds < double(longest) ? qint64(seconds) : longest;
+}
 
 LocalId DatabaseLifetimes::setLifetime(const QString& dbName, const Value& offlinettl)
 {
-    // Any other lifetime than a positive one would delete the database, and the edits in it, at the next
-    // start.
-    const qint64 given = offlinettl.integer(dbttl);
-    const qint64 ttl = given > 0 ? given : dbttl;
+    const qint64 ttl = lifetimeOf(offlinettl);
     _db.query({"INSERT OR IGNORE INTO db_ttl (db_name, ttl) VALUES (?, ?)", {dbName, ttl}}, coreDatabase);
     const Value row =
         _db.query({"SELECT id, ttl FROM db_ttl WHERE db_name = ?", {dbName}}, coreDatabase).data.first();

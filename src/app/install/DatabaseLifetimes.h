@@ -15,8 +15,11 @@ public:
 
     explicit DatabaseLifetimes(Dbhandler& db) : _db(db) {}
 
-    /// Gives the database the lifetime of a server setting, or `dbttl` without a positive one. Returns its
-    /// row's id, or 0.
+    /// The lifetime that a server setting gives: a whole number of seconds above 0, as a number or a text of
+    /// digits. Anything else, which could be read as a second or two and delete the database with its edits
+    /// at the next start, gives `dbttl`. Too large a number is the longest lifetime there is.
+    static qint64 lifetimeOf(const Value& offlinettl);
+    /// Gives the database the lifetime of a server setting (`lifetimeOf`). Returns its row's id, or 0.
     LocalId setLifetime(const QString& dbName, const Value& offlinettl);
     /// The lifetime of that row now counts from this date.
     void renew(LocalId ttlid, const QString& syncDate);
