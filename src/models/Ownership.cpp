@@ -35,8 +35,9 @@ Sql listedUsersTest(Transaction& tx, const QString& table, const SavedView::List
                     const Profile& profile)
 {
     const Sql members = groupMembers(tx, listed, profile);
+    // A view meant for certain users must not show everyone's records when none of them is known here.
     if (listed.users.empty() && members.isEmpty())
-        return {};
+        return listed.namesAnyone ? Sql("0") : Sql();
     const auto isListed = [&](const Sql& user) {
         return anyOf(
             {isOneOf(user, listed.users), members.isEmpty() ? Sql() : user + " IN (" + members + ")"});

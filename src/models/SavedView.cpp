@@ -115,10 +115,13 @@ SavedView::Type decodeType(const QString& viewType)
 SavedView::ListedUsers decodeListedUsers(const Value& config)
 {
     const QStringList tests = textsOf(config["vt3-types"]);
+    const auto names = [&](const char* key) { return !entriesOf(config[key]).empty(); };
     return {.users = idsOf(config["vt3-users"]),
             .regions = idsOf(config["vt3-regions"]),
             .offices = idsOf(config["vt3-offices"]),
             .businessLines = idsOf(config["vt3-business_lines"]),
+            .namesAnyone = names("vt3-users") || names("vt3-regions") || names("vt3-offices")
+                           || names("vt3-business_lines"),
             .testsOwner = tests.contains(u"1"),
             .testsSharing = tests.contains(u"2"),
             .negated = config["vt3-in"].text() == u"not_in",

@@ -19,6 +19,8 @@ struct SavedView {
         Value::Items regions;
         Value::Items offices;
         Value::Items businessLines;
+        /// Whether the view names any user or group at all, ids or not.
+        bool namesAnyone = false;
         bool testsOwner = false;
         bool testsSharing = false;
         bool negated = false;

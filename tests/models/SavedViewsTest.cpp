@@ -144,7 +144,12 @@ TEST_F(SavedViews, ViewTypesListEachRecordOnce)
         {R"("view_type": "2", "vt3-types": [1], "vt3-regions": [2])", "bob"},
         {R"("view_type": "2", "vt3-types": [1], "vt3-users": [101], "vt3-regions": [9], "vt3-offices": [7])",
          "Ann Cy Eve"},
-        {R"("view_type": "2", "vt3-types": [1], "vt3-business_lines": [9])", everyone},
+        // Users or groups named that resolve to nobody leave nobody to list; naming none tests nothing.
+        {R"("view_type": "2", "vt3-types": [1], "vt3-business_lines": [9])", ""},
+        {R"("view_type": "2", "vt3-types": [1, 2], "vt3-users": ["x"], "vt3-regions": [9], "vt3-in": "not_in")",
+         ""},
+        {R"("view_type": "2", "vt3-types": [2], "vt3-offices": {"1": 7})", ""},
+        {R"("view_type": "2", "vt3-types": [1], "vt3-users": [], "vt3-regions": {})", everyone},
     });
 }
 
