@@ -79,6 +79,15 @@ void CalendarModel::_addHasPreviousSteps(Value event, Callback done)
     _db.aquery(firstStep, guarded(&_callbacks, answer), "CalendarModel::getRecord");
 }
 
+void CalendarModel::getPreviousSteps(const Value& event, CallbackOf<Rows> done)
+{
+    const auto answer = [done](const ResponseOf<QueryResult>& steps) {
+        done(steps.error ? ResponseOf<Rows>(steps.outcome()) : Responses::of(steps.data.rows));
+    };
+    _db.aquery(_qvevents.getPreviousStepsQuery(event) + " LIMIT 25", guarded(&_callbacks, answer),
+               "CalendarModel::getPreviousSteps");
+}
+
 void CalendarModel::getDefaultData(Callback done, const Value& pushData)
 {
     const LocalId original = toId(pushData["duplicateId"]);

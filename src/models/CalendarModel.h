@@ -19,6 +19,10 @@ public:
     /// With a `duplicateId` in `pushData`, a copy of that event.
     void getDefaultData(Callback done, const Value& pushData = {}) override;
 
+    /// The 25 latest of the earlier call notes of an event that `getRecord` gave, as
+    /// `QVEvents::getPreviousStepsQuery` lists them.
+    void getPreviousSteps(const Value& event, CallbackOf<Rows> done);
+
     QVEvents& qvevents() const { return _qvevents; }
 
 private:

@@ -141,4 +141,21 @@ void ExpensesModel::getDefaultData(Callback done, const Value&)
     done(Responses::success(Value::record({{"date_of_expense", pdate("n/j/Y")}})));
 }
 
+void ExpensesModel::getExpenseMonths(CallbackOf<QList<QDate>> done)
+{
+    const auto answer = [done](const ResponseOf<QueryResult>& found) {
+        if (found.error)
+            return done(found.outcome());
+        QList<QDate> months;
+        for (const Value& row : found.data.rows) {
+            if (const QDate month = QDate::fromString(row["month"].text(), Qt::ISODate); month.isValid())
+                months.append(month);
+        }
+        done(Responses::of(months));
+    };
+    _db.aquery("SELECT DISTINCT date(date_of_expense, 'start of month') AS month"
+               " FROM expenses WHERE status = 1 ORDER BY month DESC",
+               guarded(&_callbacks, answer), "ExpensesModel::getExpenseMonths");
+}
+
 } // namespace qv

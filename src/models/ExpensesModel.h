@@ -2,6 +2,8 @@
 
 #include "models/StandardModel.h"
 
+#include <QDate>
+
 namespace qv {
 
 /// The model of expenses, which come with their contacts and their mileage.
@@ -17,6 +19,9 @@ public:
     /// the mileage's `start`, `end` and `miles`, which are 0 unless there is exactly one mileage row.
     void getRecord(LocalId id, Callback done) override;
     void getDefaultData(Callback done, const Value& pushData = {}) override;
+
+    /// The first day of each month that has a live expense, the latest first.
+    void getExpenseMonths(CallbackOf<QList<QDate>> done);
 
 private:
     void _addContactsAndMileage(LocalId id, const Value& expense, Callback done);

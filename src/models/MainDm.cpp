@@ -8,7 +8,7 @@ namespace qv {
 
 MainDm::MainDm(Dbhandler& db, Identity& identity, QVEvents& qvevents, QVSync& qvsync, SyncHost& host,
                Popups& popups)
-    : _eventListEdits(db, identity, qvsync, host, popups)
+    : _eventListEdits(db, identity, qvsync, host, popups), _eventOffers(db)
 {
     _register(std::make_unique<AccountsModel>(db, identity));
     _register(std::make_unique<ContactsModel>(db, identity));
@@ -31,6 +31,11 @@ StandardModel* MainDm::model(const QString& obj) const
 CalendarModel& MainDm::calendarModel() const
 {
     return static_cast<CalendarModel&>(*model("events"));
+}
+
+ExpensesModel& MainDm::expensesModel() const
+{
+    return static_cast<ExpensesModel&>(*model("expenses"));
 }
 
 QList<ListViewEntry> MainDm::listViewData(const QString& obj) const

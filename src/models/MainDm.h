@@ -2,10 +2,13 @@
 
 #include "models/CalendarModel.h"
 #include "models/EventListEdits.h"
+#include "models/EventOffers.h"
 
 #include <map>
 
 namespace qv {
+
+class ExpensesModel;
 
 /// Owns the object models. There is one, for the life of the application; it keeps the references it is
 /// given.
@@ -18,7 +21,9 @@ public:
     /// Null for an object that has no model.
     StandardModel* model(const QString& obj) const;
     CalendarModel& calendarModel() const;
+    ExpensesModel& expensesModel() const;
     EventListEdits& eventListEdits() { return _eventListEdits; }
+    const EventOffers& eventOffers() const { return _eventOffers; }
 
     /// The object's saved list views; only contacts and accounts have any.
     QList<ListViewEntry> listViewData(const QString& obj) const;
@@ -33,6 +38,7 @@ private:
 
     std::map<QString, std::unique_ptr<StandardModel>> _models;
     EventListEdits _eventListEdits;
+    EventOffers _eventOffers;
 };
 
 } // namespace qv

@@ -1,4 +1,4 @@
-#include "widgets/dashboard/RecentLabels.h"
+#include "models/RecordLabels.h"
 
 #include "database/Dbhandler.h"
 #include "database/FieldSelect.h"
@@ -59,27 +59,27 @@ QString filled(const QString& labelTemplate, const Value& row)
     return pieces.join(QString());
 }
 
-QString labelOf(Transaction& tx, const RecentItem& item)
+QString labelOf(Transaction& tx, const RecordRef& record)
 {
-    const LabelConfig config = configOf(item.object);
-    const TableModel* table = tx.models().find(item.object);
+    const LabelConfig config = configOf(record.object);
+    const TableModel* table = tx.models().find(record.object);
     if (!table || config.columns.isEmpty())
         return {};
-    const Rows rows = tx.rows(labelQuery(*table, config.columns, item.record_id));
+    const Rows rows = tx.rows(labelQuery(*table, config.columns, record.id));
     return rows.empty() ? QString() : filled(config.labelTemplate, rows.front());
 }
 
 } // namespace
 
-void lookUpLabels(Dbhandler& db, const QList<RecentItem>& items, CallbackOf<QList<RecentItem>> done)
+void readRecordLabels(Dbhandler& db, const QList<RecordRef>& records, CallbackOf<QStringList> done)
 {
-    const auto job = [items](Transaction& tx) {
-        QList<RecentItem> labelled = items;
-        for (RecentItem& item : labelled)
-            item.label = labelOf(tx, item);
-        return labelled;
+    const auto job = [records](Transaction& tx) {
+        QStringList labels;
+        for (const RecordRef& record : records)
+            labels.append(labelOf(tx, record));
+        return labels;
     };
-    db.transact(job, std::move(done), "recent item labels");
+    db.transact(job, std::move(done), "record labels");
 }
 
 } // namespace qv

@@ -78,6 +78,11 @@ TEST(EventScreen, ANewEventFollowsItsFieldRulesAndOffersTheAccountsContactsAndAd
     journey.service.patchProfile(qvservice::managerEmail,
                                  R"({"user_registry": {"events": {"appLength": "900"}}})");
     journey.signIn();
+    // Lakeview and the two practices below it have eight contacts; one of Lakeview's own has left since.
+    const auto lakeviewContacts = journey.service.rows("contacts", {{"contact_accounts_id", "2001"}});
+    ASSERT_EQ(lakeviewContacts.size(), 3u);
+    journey.service.remove("contacts", std::stoll(lakeviewContacts[0].at("id")));
+    journey.sync();
     journey.open("events");
     EXPECT_EQ(strtotime(journey.item("end")->dbvalue().text()) - strtotime(journey.start()), 900);
 
@@ -102,19 +107,9 @@ TEST(EventScreen, ANewEventFollowsItsFieldRulesAndOffersTheAccountsContactsAndAd
     EXPECT_TRUE(journey.item("address")->value().contains(
         journey.scalar("SELECT address_1 FROM contact_accounts WHERE qv_id = 2001").text()));
 
-    const LocalId lakeview = journey.localId("contact_accounts", RecordJourney::lakeview);
-    const qint64 related =
-        journey
-            .scalar(Sql("SELECT COUNT(*) FROM contacts WHERE status = 1 AND (contact_accounts_id = ? "
-                        "OR contact_accounts_id IN (SELECT contact_accounts_id FROM "
-                        "contact_accounts_parents WHERE parents_id = ?))",
-                        {lakeview, lakeview}))
-            .integer();
-    ASSERT_GT(related, 1);
-    const QString invite = QString("Invite %1 Related Contacts").arg(related);
-    ASSERT_TRUE(journey.shows(invite));
-    journey.tap(invite);
-    EXPECT_TRUE(journey.shows(QString("Attendees [%1]").arg(related)));
+    ASSERT_TRUE(journey.shows("Invite 7 Related Contacts")) << journey.texts().join(" | ");
+    journey.tap("Invite 7 Related Contacts");
+    EXPECT_TRUE(journey.shows("Attendees [7]"));
     EXPECT_FALSE(journey.showsPart("Related Contact"));
     journey.tap("Remove");
     EXPECT_TRUE(journey.shows("Invite 1 Related Contact"));

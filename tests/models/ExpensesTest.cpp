@@ -72,6 +72,13 @@ TEST_F(Expenses, RowsCarryTheirAmountOwnerAndContactsAsShown)
     EXPECT_TRUE(listExpenses({}).error);
 }
 
+TEST_F(Expenses, TheMonthsOnOfferAreThoseWithALiveExpense)
+{
+    data.insert("expenses", R"({"date_of_expense": "2024-05-05", "amount": 6, "status": 0})");
+    const auto months = await<QList<QDate>>([&](auto done) { expenses.getExpenseMonths(done); });
+    EXPECT_EQ(months.data, QList<QDate>({{2026, 12, 1}, {2026, 11, 1}, {2025, 12, 1}}));
+}
+
 TEST_F(Expenses, ARecordComesWithItsContactsAndMileage)
 {
     const auto record = [&](LocalId id) { return await([&](auto done) { expenses.getRecord(id, done); }); };

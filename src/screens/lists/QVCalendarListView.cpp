@@ -1,7 +1,7 @@
 #include "screens/lists/QVCalendarListView.h"
 
 #include "app/QVApp.h"
-#include "database/Dbhandler.h"
+#include "models/RecordLabels.h"
 #include "models/StandardModel.h"
 #include "screens/lists/FilterRow.h"
 #include "support/Days.h"
@@ -31,21 +31,18 @@ IconButton* stepButton(const QString& art, const QString& name)
     return button;
 }
 
-/// Reads the `name` of the record whose events are listed; `caption` goes before it.
+/// The record whose events are listed; `caption` goes before its label.
 struct Owner {
     QString caption;
-    Sql query;
+    RecordRef record;
 };
 
 std::optional<Owner> ownerOf(const Value& data)
 {
     if (const LocalId contact = toId(data["contacts_id"]))
-        return Owner{"Events by Contact: ",
-                     {"SELECT IFNULL(first_name, '') || ' ' || IFNULL(last_name, '') AS name"
-                      " FROM contacts WHERE id = ?",
-                      {contact}}};
+        return Owner{"Events by Contact: ", {"contacts", contact}};
     if (const LocalId account = toId(data["contact_accounts_id"]))
-        return Owner{"Events by Account: ", {"SELECT name FROM contact_accounts WHERE id = ?", {account}}};
+        return Owner{"Events by Account: ", {"contact_accounts", account}};
     return std::nullopt;
 }
 
@@ -103,11 +100,11 @@ void QVCalendarListView::_addContextLabel()
         return;
     auto* label = new Label({}, Text::BodyStrong);
     contentArea()->insertWidget(0, label);
-    const auto fill = [label, caption = owner->caption](const ResponseOf<QueryResult>& found) {
-        if (!found.error && found.data.numrows == 1)
-            label->setText(caption + found.data.first()["name"].text());
+    const auto fill = [label, caption = owner->caption](const ResponseOf<QStringList>& found) {
+        if (!found.error && !found.data.value(0).isEmpty())
+            label->setText(caption + found.data.value(0));
     };
-    db.aquery(owner->query, guarded(label, fill), "QVCalendarListView::_addContextLabel");
+    readRecordLabels(db, {owner->record}, guarded(label, fill));
 }
 
 EventRange::Span QVCalendarListView::_chosenSpan() const

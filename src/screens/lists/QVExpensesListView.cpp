@@ -1,7 +1,7 @@
 #include "screens/lists/QVExpensesListView.h"
 
-#include "database/Dbhandler.h"
-#include "models/StandardModel.h"
+#include "models/ExpensesModel.h"
+#include "models/MainDm.h"
 #include "screens/lists/FilterRow.h"
 #include "support/Days.h"
 #include "widgets/controls/DatePicker.h"
@@ -16,16 +16,12 @@ constexpr auto byMonth = "cycle";
 constexpr auto byRange = "range";
 constexpr auto currentCycle = "current";
 
-constexpr auto monthsWithExpenses = "SELECT DISTINCT date(date_of_expense, 'start of month') AS month"
-                                    " FROM expenses WHERE status = 1 ORDER BY month DESC";
-
 /// "Current" stands for this month, whether it has expenses or not.
-Choices cyclesOf(const Rows& months)
+Choices cyclesOf(const QList<QDate>& months)
 {
     Choices cycles{{"Current", currentCycle}};
-    for (const Value& row : months) {
-        const QDate month = QDate::fromString(row["month"].text(), Qt::ISODate);
-        if (month.isValid() && month != firstOfMonth(today()))
+    for (const QDate& month : months) {
+        if (month != firstOfMonth(today()))
             cycles.append({pdate("F Y", month), pdate(shownDay, month)});
     }
     return cycles;
@@ -81,11 +77,11 @@ QWidget* QVExpensesListView::_buildViewRow()
 
 void QVExpensesListView::_buildCycles()
 {
-    const auto offer = [this](const ResponseOf<QueryResult>& months) { _offerCycles(months.data.rows); };
-    db.aquery(monthsWithExpenses, guarded(this, offer), "QVExpensesListView::_buildCycles");
+    const auto offer = [this](const ResponseOf<QList<QDate>>& months) { _offerCycles(months.data); };
+    dm.expensesModel().getExpenseMonths(guarded(this, offer));
 }
 
-void QVExpensesListView::_offerCycles(const Rows& months)
+void QVExpensesListView::_offerCycles(const QList<QDate>& months)
 {
     _cycle->setDataProvider(cyclesOf(months));
     _cycle->setSelectedValue(data["cycle"]);

@@ -22,7 +22,7 @@ protected:
 private:
     QWidget* _buildViewRow();
     void _buildCycles();
-    void _offerCycles(const Rows& months);
+    void _offerCycles(const QList<QDate>& months);
     void _setViewType();
 
     ISelectBox* _viewType = nullptr;

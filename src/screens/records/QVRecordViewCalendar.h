@@ -1,6 +1,5 @@
 #pragma once
 
-#include "database/Sql.h"
 #include "platform/Clock.h"
 #include "screens/records/QVRecordViewAttendees.h"
 
@@ -57,7 +56,7 @@ private:
     void _afterCoreGroup();
 
     // The account's contacts and address
-    Sql _getRelatedContactsQuery(LocalId account, bool count) const;
+    Value::Items _attendingContacts() const;
     void _getRelatedContactsCount();
     void _inviteRelatedContacts();
     void _promptChooseAccountAddress(LocalId account);

@@ -1,6 +1,6 @@
 #include "screens/records/QVRecordViewCalendar.h"
 
-#include "database/Dbhandler.h"
+#include "models/MainDm.h"
 #include "screens/records/EventGroups.h"
 #include "support/Guard.h"
 #include "support/Values.h"
@@ -24,8 +24,8 @@ LocalId QVRecordViewCalendar::_chosenAccount() const
     return account ? toId(account->dbvalue()) : toId(data["contact_accounts_id"]);
 }
 
-/// The account's live contacts and those of the accounts below it, less the contacts on the form already.
-Sql QVRecordViewCalendar::_getRelatedContactsQuery(LocalId account, bool count) const
+/// The contacts on the form already, which are not offered again.
+Value::Items QVRecordViewCalendar::_attendingContacts() const
 {
     Value::Items attending;
     if (_attendeeGroup) {
@@ -34,17 +34,7 @@ Sql QVRecordViewCalendar::_getRelatedContactsQuery(LocalId account, bool count) 
                 attending.push_back(attendee.id);
         }
     }
-    Sql query = count ? Sql("SELECT COUNT(DISTINCT c.id) rcount FROM contacts c ")
-                      : Sql("SELECT c.id, IFNULL(c.first_name, '') || ' ' || IFNULL(c.last_name, '') label "
-                            "FROM contacts c ");
-    query += Sql("WHERE c.status = 1 AND (c.contact_accounts_id = ? OR c.contact_accounts_id IN "
-                 "(SELECT contact_accounts_id FROM contact_accounts_parents WHERE parents_id = ?))",
-                 {account, account});
-    if (!attending.empty())
-        query += Sql(" AND c.id NOT IN (%)").with({Sql::values(attending)});
-    if (!count)
-        query += " GROUP BY c.id ORDER BY c.last_name, c.first_name";
-    return query;
+    return attending;
 }
 
 void QVRecordViewCalendar::_getRelatedContactsCount()
@@ -52,15 +42,15 @@ void QVRecordViewCalendar::_getRelatedContactsCount()
     const LocalId account = _chosenAccount();
     if (!account || !_inviteRelatedContactsBtn)
         return;
-    const auto counted = [this](const ResponseOf<QueryResult>& found) {
-        const qint64 n = found.data.numrows == 1 ? found.data.first()["rcount"].integer() : 0;
+    const auto counted = [this](const ResponseOf<qint64>& found) {
+        const qint64 n = found.data;
         if (found.error || n <= 0 || !_inviteRelatedContactsBtn)
             return;
         _inviteRelatedContactsBtn->setLabel(
             QString("Invite %1 Related Contact%2").arg(n).arg(n == 1 ? "" : "s"));
         _inviteRelatedContactsBtn->show();
     };
-    db.aquery(_getRelatedContactsQuery(account, true), guarded(this, counted), "QVRecordViewCalendar");
+    dm.eventOffers().countRelatedContacts(account, _attendingContacts(), guarded(this, counted));
 }
 
 void QVRecordViewCalendar::_inviteRelatedContacts()
@@ -68,24 +58,24 @@ void QVRecordViewCalendar::_inviteRelatedContacts()
     const LocalId account = _chosenAccount();
     if (!account || !_attendeeGroup)
         return;
-    const auto listed = [this](const ResponseOf<QueryResult>& found) {
-        if (found.error || found.data.rows.empty())
+    const auto listed = [this](const ResponseOf<QList<RelatedContact>>& found) {
+        if (found.error || found.data.empty())
             return;
         QList<Attendee> contacts;
-        for (const Value& row : found.data.rows)
-            contacts.append({"contacts", row["id"].integer(), row["label"].text()});
+        for (const RelatedContact& contact : found.data)
+            contacts.append({"contacts", contact.id, contact.label});
         _attendeeGroup->add(contacts);
         if (_inviteRelatedContactsBtn)
             _inviteRelatedContactsBtn->hide();
     };
-    db.aquery(_getRelatedContactsQuery(account, false), guarded(this, listed), "QVRecordViewCalendar");
+    dm.eventOffers().getRelatedContacts(account, _attendingContacts(), guarded(this, listed));
 }
 
 void QVRecordViewCalendar::_promptChooseAccountAddress(LocalId account)
 {
-    const auto read = [this](const ResponseOf<QueryResult>& found) {
-        const Value address = found.data.first();
-        if (found.error || found.data.numrows != 1 || empty(address["address_1"]))
+    const auto read = [this](const Response& found) {
+        const Value& address = found.data;
+        if (found.error || empty(address["address_1"]))
             return;
         context.popups.confirm(
             "Would you like to set the event address to " + address["address_1"].text() + "?", "Set Address",
@@ -96,8 +86,7 @@ void QVRecordViewCalendar::_promptChooseAccountAddress(LocalId account)
                     }),
             "Yes", "No");
     };
-    db.aquery({"SELECT address_1, address_2, city, state, zip FROM contact_accounts WHERE id = ?", {account}},
-              guarded(this, read), "QVRecordViewCalendar");
+    dm.eventOffers().getAccountAddress(account, guarded(this, read));
 }
 
 void QVRecordViewCalendar::_takeAddress(const Value& address)

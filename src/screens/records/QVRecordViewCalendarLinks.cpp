@@ -1,8 +1,6 @@
 #include "screens/records/QVRecordViewCalendar.h"
 
 #include "app/controllers/Controllers.h"
-#include "calendar/QVEvents.h"
-#include "database/Dbhandler.h"
 #include "models/CalendarModel.h"
 #include "models/MainDm.h"
 #include "support/Dates.h"
@@ -172,14 +170,13 @@ void QVRecordViewCalendar::_openExpense()
 void QVRecordViewCalendar::_expandPreviousSteps(int groupNum)
 {
     FormGroupArea* area = _groups[groupNum].area;
-    const Sql query = dm.calendarModel().qvevents().getPreviousStepsQuery(data) + Sql(" LIMIT 25");
     const TimeZone zone = context.identity.profile.timeZone();
-    const auto shown = [this, area, groupNum, zone](const ResponseOf<QueryResult>& steps) {
+    const auto shown = [this, area, groupNum, zone](const ResponseOf<Rows>& steps) {
         if (steps.error) {
             area->add(new Label(steps.msg));
             return;
         }
-        Rows rows = steps.data.rows;
+        Rows rows = steps.data;
         for (Value& row : rows) {
             const double date = convertDateToSeconds(row["date"].text(), Shift::FromServer, zone);
             row.set("date", row["all_day"] == "Yes" ? pdate("m/d/Y", date) + " (all day)"
@@ -194,7 +191,7 @@ void QVRecordViewCalendar::_expandPreviousSteps(int groupNum)
         table->setDataProvider(rows);
         _checkScrollToGroup(groupNum);
     };
-    db.aquery(query, guarded(this, shown), "QVRecordViewCalendar::previousSteps");
+    dm.calendarModel().getPreviousSteps(data, guarded(this, shown));
 }
 
 } // namespace qv

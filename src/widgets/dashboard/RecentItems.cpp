@@ -4,11 +4,11 @@
 #include "app/controllers/Controllers.h"
 #include "database/DashboardReads.h"
 #include "database/Dbhandler.h"
+#include "models/RecordLabels.h"
 #include "support/Identity.h"
 #include "widgets/Context.h"
 #include "widgets/controls/Label.h"
 #include "widgets/dashboard/ItemRenderers.h"
-#include "widgets/dashboard/RecentLabels.h"
 
 namespace qv {
 namespace {
@@ -64,11 +64,17 @@ void RecentItems::reload()
 
 void RecentItems::_lookUp(const QList<RecentItem>& items)
 {
-    lookUpLabels(_context.db, items,
-                 onSuccess(&_request, Callback(), [this](const QList<RecentItem>& labelled) {
-                     _remember(labelled);
-                     _show(labelled);
-                 }));
+    QList<RecordRef> records;
+    for (const RecentItem& item : items)
+        records.append({item.object, item.record_id});
+    readRecordLabels(_context.db, records,
+                     onSuccess(&_request, Callback(), [this, items](const QStringList& labels) {
+                         QList<RecentItem> labelled = items;
+                         for (qsizetype at = 0; at < labelled.size() && at < labels.size(); ++at)
+                             labelled[at].label = labels[at];
+                         _remember(labelled);
+                         _show(labelled);
+                     }));
 }
 
 void RecentItems::_remember(const QList<RecentItem>& labelled)
