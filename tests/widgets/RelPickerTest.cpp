@@ -72,8 +72,42 @@ TEST_F(RelPickerTest, SeveralRowsFromServerAndDeviceAllGetLocalIds)
     tap("Alicia Zane");
     tap("Save");
     ASSERT_EQ(picks.size(), 1);
-    EXPECT_EQ(picks[0]["items"].at(0)["value"].integer(), localId("contacts", ally));
-    EXPECT_EQ(picks[0]["items"].at(1)["value"].integer(), localId("contacts", alice));
+    EXPECT_EQ(picks[0]["items"].at(0)["value"].integer(), localId("contacts", alice));
+    EXPECT_EQ(picks[0]["items"].at(1)["value"].integer(), localId("contacts", ally));
+}
+
+TEST_F(RelPickerTest, TicksStayWithTheirRecordsAcrossSearches)
+{
+    signIn();
+    showPicker("contacts", {}, true);
+    tap("Who");
+    fill("Search", "hartm");
+    tap("Alice Hartman");
+    fill("Search", "okaf");
+    tap("Benjamin Okafor");
+    fill("Search", "Otto");
+    tap("Continue search on server");
+    tap("Ottoline Vance");
+    // Under the empty text every device record shows: a tap there unticks what an earlier search ticked.
+    fill("Search", "");
+    tap("Benjamin Okafor");
+    tap("Save");
+    ASSERT_EQ(picks.size(), 1);
+    const Value items = picks[0]["items"];
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items.at(0)["value"].integer(), localId("contacts", alice));
+    EXPECT_EQ(items.at(1)["label"].text(), "Ottoline Vance");
+    EXPECT_NE(items.at(1)["value"].integer(), 0);
+    EXPECT_EQ(items.at(1)["value"].integer(), localId("contacts", items.at(1)["qv_id"].integer()));
+
+    // A new opening starts without ticks, and Cancel keeps none.
+    tap("Who");
+    tap("Alice Hartman");
+    tap("Cancel");
+    tap("Who");
+    tap("Save");
+    ASSERT_EQ(picks.size(), 2);
+    EXPECT_EQ(picks[1]["items"].size(), 0);
 }
 
 TEST_F(RelPickerTest, SaysWhenTheServerCannotBeSearchedOrFetchedFrom)

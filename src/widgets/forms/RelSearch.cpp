@@ -15,9 +15,21 @@
 #include <QVBoxLayout>
 
 namespace qv {
+namespace {
+
+/// The same record, whether the device or only the server listed it.
+bool sameRecord(const Value& row, const Value& other)
+{
+    if (!empty(row["qv_id"]) || !empty(other["qv_id"]))
+        return row["qv_id"].integer() == other["qv_id"].integer();
+    return row["value"].integer() == other["value"].integer();
+}
+
+} // namespace
 
 RelSearch::RelSearch(QString obj, bool multiSelect)
-    : _context(injectContext()), _obj(std::move(obj)), _term(new SimpleTextInput("Search")),
+    : _context(injectContext()), _obj(std::move(obj)), _multiSelect(multiSelect),
+      _term(new SimpleTextInput("Search")),
       _list(new ChoiceList(multiSelect ? ChoiceList::Marks::Multiple : ChoiceList::Marks::Radio)),
       _results(new Label({}, Text::Small, color::muted)),
       _searchMore(new TextButton("Continue search on server")), _searching(new BusyIndicator("Searching..."))
@@ -31,6 +43,8 @@ RelSearch::RelSearch(QString obj, bool multiSelect)
 
     connect(_term, &QLineEdit::textChanged, this, &RelSearch::_searchDevice);
     connect(_searchMore, &Button::clicked, this, &RelSearch::_searchServer);
+    if (_multiSelect)
+        connect(_list, &ChoiceList::tapped, this, &RelSearch::_tapped);
     _searchDevice();
 }
 
@@ -38,10 +52,13 @@ void RelSearch::choose()
 {
     if (std::exchange(_choosing, true))
         return;
-    Rows marked;
+    Rows marked = _ticked;
+    if (!_multiSelect) {
+        for (const int index : _list->chosenRows())
+            marked.push_back(_rows[size_t(index)]);
+    }
     QList<ServerId> missing;
-    for (const int index : _list->chosenRows()) {
-        const Value& row = marked.emplace_back(_rows[size_t(index)]);
+    for (const Value& row : marked) {
         if (!isId(row["value"]))
             missing.append(row["qv_id"].integer());
     }
@@ -133,10 +150,24 @@ void RelSearch::_setProvider(Rows rows)
     for (const Value& row : _rows)
         labels.append(row["label"].text());
     _list->setChoices(choicesOf(labels));
+    for (size_t index = 0; index < _rows.size(); ++index) {
+        const auto ticked =
+            std::ranges::find_if(_ticked, [&](const Value& row) { return sameRecord(row, _rows[index]); });
+        if (ticked != _ticked.end())
+            _list->setChosen(int(index));
+    }
     _list->setVisible(!_rows.empty());
     _results->setText(QString("%1 result%2 found on device%3.")
                           .arg(_rows.size())
                           .arg(_rows.size() == 1 ? "" : "s", _searchedOnServer ? " and server" : ""));
+}
+
+void RelSearch::_tapped(int index)
+{
+    const Value& row = _rows[size_t(index)];
+    std::erase_if(_ticked, [&](const Value& ticked) { return sameRecord(ticked, row); });
+    if (_list->chosenRows().contains(index))
+        _ticked.push_back(row);
 }
 
 void RelSearch::_fetch(Rows marked, const QList<ServerId>& missing)
