@@ -147,21 +147,56 @@ TEST_F(FormItems, LinksUseTheTypedTextAndCancelLeavesTheValue)
     EXPECT_TRUE(device.openedUrls.last().query(QUrl::FullyDecoded).contains(stored.at("city").c_str()));
 }
 
-TEST_F(FormItems, AQuickNoteReplacesTheTextAndSaves)
+TEST_F(FormItems, AQuickNoteGoesInAtTheCursorOfATextArea)
 {
+    const QString note = "Book through the office manager.";
+    const struct {
+        QString typed;
+        QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+        QString saved;
+    } cases[] = {
+        {"Ring ahead. ", {}, "Ring ahead. " + note},
+        {" Ring ahead.", {{Qt::Key_Home, Qt::ControlModifier}}, note + " Ring ahead."},
+        {"Ring ahead.\nSoon.",
+         {{Qt::Key_Left, Qt::ShiftModifier}, {Qt::Key_Left, Qt::ShiftModifier}},
+         "Ring ahead.\nSoo" + note},
+    };
     openAlice();
+    for (const auto& each : cases) {
+        tap("Profile");
+        retype("Notes", each.typed);
+        for (const auto& [key, modifiers] : each.keys)
+            press(key, modifiers);
+        tap("Quick Note");
+        tap(note);
+        tap("Insert Note");
+        EXPECT_FALSE(editorIsOpen());
+        EXPECT_EQ(item("notes")->value(), each.saved) << each.typed;
+        tap("Save");
+        EXPECT_EQ(QString::fromStdString(backend.service.row("contacts", alice).at("notes")), each.saved);
+        open("contacts", alice);
+    }
+
+    // With no note chosen the typed text is saved as it is.
     tap("Profile");
     retype("Notes", "typed");
     tap("Quick Note");
     tap("Insert Note");
     EXPECT_EQ(item("notes")->value(), "typed");
+}
 
-    tap("Notes");
+TEST_F(FormItems, AQuickNoteReplacesTheTextOfALine)
+{
+    backend.service.defineField("contacts", {"notes", "Notes", "text", "text", "Profile"});
+    openAlice();
+    tap("Profile");
+    retype("Notes", "Ring ahead.");
+    press(Qt::Key_Home);
     tap("Quick Note");
-    tap("Book through the office manager.");
+    tap("Prefers visits before 10 AM.");
     tap("Insert Note");
     EXPECT_FALSE(editorIsOpen());
-    EXPECT_EQ(item("notes")->value(), "Book through the office manager.");
+    EXPECT_EQ(item("notes")->value(), "Prefers visits before 10 AM.");
 }
 
 TEST_F(FormItems, OpeningAnEditorDoesNotCutATextThatIsOverItsLimit)

@@ -229,7 +229,7 @@ void QVFormItem::_quickNoteOpen()
 {
     showQuickNotes(*context.dm.model(_obj), guarded(this, [this](const QString& note) {
         if (!note.isEmpty())
-            _setEditText(note);
+            _insertQuickNote(note);
         saveEdit();
     }));
 }

@@ -68,8 +68,10 @@ protected:
     virtual bool validateEdit() { return true; }
     /// Hands the controls' value to a setter.
     virtual void _getEditValue();
-    /// Replaces the text being edited, as a quick note does.
+    /// Replaces the text being edited.
     virtual void _setEditText(const QString& text);
+    /// Puts a quick note into the text being edited: on one line it takes the place of the text.
+    virtual void _insertQuickNote(const QString& note) { _setEditText(note); }
     /// Brings the shown text up to date.
     virtual void _setUIValue();
 

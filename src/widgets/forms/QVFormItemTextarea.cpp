@@ -42,4 +42,9 @@ void QVFormItemTextarea::_setEditText(const QString& text)
     _area->moveCursor(QTextCursor::End);
 }
 
+void QVFormItemTextarea::_insertQuickNote(const QString& note)
+{
+    _area->textCursor().insertText(note);
+}
+
 } // namespace qv

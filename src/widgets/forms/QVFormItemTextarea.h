@@ -16,6 +16,8 @@ protected:
     void _afterOpen() override;
     void _getEditValue() override;
     void _setEditText(const QString& text) override;
+    /// At the cursor, over the selection: what was typed stays.
+    void _insertQuickNote(const QString& note) override;
 
 private:
     QPlainTextEdit* _area = nullptr;
