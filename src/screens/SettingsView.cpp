@@ -92,6 +92,15 @@ void SettingsView::_syncNow()
 
 void SettingsView::_logOut()
 {
+    // Only here does a sign-out wait for the user: an invalid token or inactivity signs out regardless.
+    if (Screen* unsaved = context.tabs.unsavedView())
+        unsaved->askToLeave(guarded(this, [this] { _signOut(); }));
+    else
+        _signOut();
+}
+
+void SettingsView::_signOut()
+{
     if (context.qvsync.isCommitting() && context.qvsync.changesQueued() > 0)
         context.popups.alert("You currently have pending changes. Please wait for the sync process to finish "
                              "before signing out.");

@@ -25,6 +25,7 @@ private:
     void _setupPin();
     void _syncNow();
     void _logOut();
+    void _signOut();
 
     SettingsItemRenderer* _lastSync = nullptr;
 };

@@ -1,5 +1,6 @@
-#include "driver/Journey.h"
+#include "driver/RecordJourney.h"
 #include "sync/Edit.h"
+#include "widgets/forms/QVFormItem.h"
 #include "widgets/navigation/QVTabbedViewNavigator.h"
 
 using namespace std::chrono_literals;
@@ -23,7 +24,7 @@ protected:
         journey.settle();
     }
 
-    Journey journey;
+    RecordJourney journey;
     qvservice::Service& service = journey.backend.service;
 };
 
@@ -62,6 +63,42 @@ TEST_F(SettingsTest, LoggingOutWaitsForAnEditThatIsHeldUpByACommit)
     journey.waitFor("Sync finished.");
     journey.tap("Log Out");
     EXPECT_EQ(journey.tabs().activeView()->kind, ScreenKind::Login);
+}
+
+TEST_F(SettingsTest, LogOutAsksFirstWhenARecordOnAnyTabHoldsUnsavedChanges)
+{
+    const std::string title = service.row("contacts", RecordJourney::alice).at("title");
+    journey.tap("Contacts tab");
+    journey.open("contacts", RecordJourney::alice);
+    journey.edit("Title", "Chief of Staff");
+    journey.tap("Settings tab");
+    journey.tap("Log Out");
+    EXPECT_TRUE(journey.shows("You have unsaved changes. Would you like to discard these changes?"));
+    journey.tap("Cancel");
+    EXPECT_EQ(journey.tabs().activeView()->kind, ScreenKind::Settings);
+    journey.tap("Contacts tab");
+    ASSERT_TRUE(journey.onRecordScreen());
+    EXPECT_EQ(journey.item("title")->value(), "Chief of Staff");
+
+    journey.tap("Settings tab");
+    journey.tap("Log Out");
+    journey.tap("OK");
+    EXPECT_EQ(journey.tabs().activeView()->kind, ScreenKind::Login);
+    EXPECT_EQ(service.row("contacts", RecordJourney::alice).at("title"), title);
+}
+
+TEST_F(SettingsTest, SignOutsThatTheUserDidNotAskForDoNotWaitForUnsavedRecords)
+{
+    service.patchProfile(qvservice::managerEmail, R"({"registry": {"acttl": "120"}})");
+    journey.signOut();
+    journey.signIn();
+    journey.tap("Contacts tab");
+    journey.open("contacts", RecordJourney::alice);
+    journey.edit("Title", "Chief of Staff");
+    journey.advance(150s);
+    journey.advance(60s);
+    EXPECT_EQ(journey.tabs().activeView()->kind, ScreenKind::Login);
+    EXPECT_FALSE(journey.shows("You have unsaved changes. Would you like to discard these changes?"));
 }
 
 TEST_F(SettingsTest, APinIsAnnouncedOnlyWhenItWasSaved)

@@ -27,6 +27,7 @@ public:
 
     bool handleBackKey() override;
     void askToLeave(const Action& leave) override;
+    bool hasUnsavedChanges() const override { return _changed; }
 
 protected:
     // Building

@@ -68,6 +68,17 @@ Screen* QVTabbedViewNavigator::activeView() const
     return _buttons.isEmpty() ? nullptr : selectedNavigator().activeView();
 }
 
+Screen* QVTabbedViewNavigator::unsavedView() const
+{
+    // Only the top screens can hold edits: a covered screen has been released.
+    for (int index = 0; index < _navigators->count(); ++index) {
+        Screen* view = navigator(Tab(index)).activeView();
+        if (view && view->hasUnsavedChanges())
+            return view;
+    }
+    return nullptr;
+}
+
 void QVTabbedViewNavigator::pushView(ViewClass viewClass, const Value& data, Action shown)
 {
     std::optional<FromView> fromView;

@@ -26,6 +26,8 @@ public:
     QVViewNavigator& selectedNavigator() const { return navigator(selectedTab()); }
     /// The selected tab's top screen; null only before the first tab has been selected.
     Screen* activeView() const;
+    /// The top screen of some tab that holds unsaved changes; null when none does.
+    Screen* unsavedView() const;
 
     /// Pushes onto the selected tab and tells the new screen which one it was opened from.
     /// `shown` runs on the next frame.

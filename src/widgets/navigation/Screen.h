@@ -69,6 +69,8 @@ public:
     /// Something outside is about to release the screen: runs `leave`, unless the user would rather keep
     /// edits.
     virtual void askToLeave(const Action& leave) { leave(); }
+    /// Whether the screen holds edits that leaving it would lose.
+    virtual bool hasUnsavedChanges() const { return false; }
     /// Data that the screen may show have changed.
     virtual void refreshPage() {}
 
