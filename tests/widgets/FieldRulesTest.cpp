@@ -16,7 +16,7 @@ TEST(FieldRules, JudgeAmountsByDecimalsAndLength)
     } cases[] = {
         {{3, 1}, "12", ""},          {{3, 1}, "1.5", ""},          {{3, 1}, "", ""},
         {{3, 1}, "123", tooLarge},   {{3, 1}, ".25", onePlace},    {{10, 2}, ".5", ""},
-        {{10, 2}, "12.", twoPlaces}, {{0, 2}, "1.234", twoPlaces}, {{0, 0}, "12.7", ""},
+        {{10, 2}, "12.", twoPlaces}, {{0, 2}, "1.234", twoPlaces}, {{0, 0}, "12.7", invalid},
         {{0, 0}, "1.2.3", invalid},  {{0, 0}, "-4", invalid},      {{2, 0}, "123", tooLarge},
     };
     for (const auto& each : cases)

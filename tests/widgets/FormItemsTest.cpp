@@ -62,7 +62,7 @@ TEST_F(FormItems, EachKindShowsAndStoresWhatWasEntered)
         {"Hologram", "varchar(80)", "", typing("unknown type"), "unknown type", "unknown type"},
         {"textarea", "text", "", typing(lengthy), lengthy, lengthy},
         {"number", "decimal(10,2)", "", typing("$1,234.5"), "1,234.50", "1234.50"},
-        {"integer", "int(11)", "", typing("12.7"), "13", "13"},
+        {"integer", "int(11)", "", typing("1234"), "1,234", "1234"},
         {"text", "bigint(20)", "7", typing(""), "0", "0"},
         {"phone", "varchar(20)", "", typing("615-555-0142"), "(615) 555-0142", "(615) 555-0142"},
         {"phone", "varchar(20)", "(615) 555-0142", typing(""), "", ""},
@@ -102,11 +102,13 @@ TEST_F(FormItems, BadInputKeepsTheEditorOpenWithTheTypedText)
 {
     define({"fee", "Fee", "number", "decimal(6,2)"}, "5");
     define({"pager", "Pager", "phone"});
+    define({"visits", "Visits", "integer", "int(11)"}, "5");
     openAlice();
     const struct {
         QString label, typed, message;
     } cases[] = {{"Fee", "1.234", "Please enter a valid amount with up to 2 decimal places."},
-                 {"Pager", "55512", "Please enter a valid phone number."}};
+                 {"Pager", "55512", "Please enter a valid phone number."},
+                 {"Visits", "12.7", "Please enter a valid amount."}};
     for (const auto& each : cases) {
         edit(each.label, each.typed);
         EXPECT_TRUE(shows(each.message));

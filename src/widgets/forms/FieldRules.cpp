@@ -32,8 +32,8 @@ QString numberProblem(const QString& text, NumberShape shape)
             .arg(shape.decimals)
             .arg(shape.decimals == 1 ? "" : "s");
     }
-    // A second point would make the text unreadable as a number, and zero would be stored in its place.
-    if (!matches(text, "[0-9]*\\.?[0-9]*"))
+    // A field of whole numbers takes no point at all: rounding would store what nobody typed.
+    if (shape.decimals == 0 && !matches(text, "[0-9]+"))
         return invalidAmount.toString();
 
     const int room = text.contains('.') ? shape.maxLength : shape.maxLength - shape.decimals;
