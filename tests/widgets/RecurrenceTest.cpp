@@ -141,8 +141,10 @@ TEST(Recurrence, RefusesAnIncompletePatternAndForgetsOneThatIsCancelled)
     refusesWith("Please enter the number of months between recurrences.");
     pick(journey, "Monthly", "Daily");
     journey.tap("Every ");
-    journey.fill("Number of days", "1000");
-    refusesWith("Please enter the number of days between recurrences.");
+    for (const char* typed : {"1000", "2x", " 2"}) {
+        journey.fill("Number of days", typed);
+        refusesWith("Please enter the number of days between recurrences.");
+    }
     pick(journey, "Daily", "Weekly");
     EXPECT_TRUE(journey.shows("x1"));
 

@@ -16,7 +16,6 @@ namespace {
 
 constexpr Dp intervalWidth{50};
 constexpr int shortInterval = 2;
-constexpr int largestInterval = 999;
 constexpr int longestMonth = 31;
 
 QStringList weekdayNames()
@@ -85,13 +84,11 @@ public:
     /// A stored interval that is longer must not be cut by merely being opened.
     void keepShort() { setMaxLength(std::max(shortInterval, int(text().size()))); }
 
-    /// From the leading digits; absent when there are none, or too many.
+    /// Absent unless the text is a number of one to three digits, and nothing else.
     Value every() const
     {
-        static const QRegularExpression leadingDigits("^\\s*([0-9]+)");
-        bool isNumber = false;
-        const int number = leadingDigits.match(text()).captured(1).toInt(&isNumber);
-        return isNumber && number <= largestInterval ? number : Value();
+        static const QRegularExpression interval("^[0-9]{1,3}$");
+        return interval.match(text()).hasMatch() ? Value(text().toInt()) : Value();
     }
 
     QString problem() const
