@@ -63,7 +63,7 @@ bool isOne(const Value& flag)
 FieldDefinition FieldDefinition::decode(const QString& name, const Value& definition)
 {
     const QString dbtype = definition["dbtype"].text();
-    const QString group = definition["group"].text();
+    const Value& group = definition["group"];
     return {.name = name,
             .label = definition[definition["label"].exists() ? "label" : "display"].text(),
             .type = definition["type"].text(),
@@ -74,7 +74,8 @@ FieldDefinition FieldDefinition::decode(const QString& name, const Value& defini
             .options = definition.has("options") ? choicesOf(dbtype) : QStringList(),
             .length = definition["length"].text(),
             .maxlength = std::max(0, definition["maxlength"].toInt()),
-            .group = group.isEmpty() ? "Record Details" : group,
+            .group = group.text().isEmpty() ? "Record Details" : group.text(),
+            .hasGroup = group.exists(),
             .rel = relationOf(definition["rel"])};
 }
 

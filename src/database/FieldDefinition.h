@@ -39,8 +39,11 @@ struct FieldDefinition {
     /// "M" or "M,D": the most characters, and a number's decimals.
     QString length;
     int maxlength = 0;
-    /// The form group; "Record Details" when the server names none.
+    /// The form group; "Record Details" when the server names none, or an empty one.
     QString group;
+    /// Whether the server sent a group, even an empty one. Screens that arrange fields by rules of their own
+    /// tell a field that the server put in "Record Details" from one that it left to them.
+    bool hasGroup = false;
     std::optional<Relation> rel;
 
     /// Accepts any value.

@@ -1,6 +1,7 @@
 #include "driver/Picking.h"
 #include "driver/RecordJourney.h"
 #include "support/Dates.h"
+#include "support/Json.h"
 #include "widgets/forms/QVFormItem.h"
 
 namespace qv {
@@ -292,6 +293,48 @@ TEST(EventScreen, ClearingTheAddressUnlinksItAndDeletingAnOccurrenceLeavesItsSer
     journey.tap("Delete");
     journey.tap("OK");
     EXPECT_EQ(journey.scalar(live).integer(), before - 1);
+}
+
+TEST(EventScreen, FieldsThatTheServerPutInNoGroupAreEventFields)
+{
+    // Groups only for these; the fields that stay out of the event screen name the plain form's group.
+    const std::map<QString, QString> kept = {
+        {"importance", ""}, {"show_time_as", "Record Details"}, {"location", "Directions"}};
+    const auto withoutGroups = [kept](const std::string& body) {
+        Value reply = json_decode(body.c_str()).data;
+        Value fields = reply["data"]["events"]["fields"];
+        for (const QString& field : fields.keys()) {
+            Value definition = fields[field];
+            definition.remove("group");
+            if (kept.contains(field))
+                definition.set("group", kept.at(field));
+            fields.set(field, definition);
+        }
+        Value events = reply["data"]["events"];
+        Value data = reply["data"];
+        data.set("events", events.set("fields", fields).remove("groups"));
+        return json_encode(reply.set("data", data)).toStdString();
+    };
+    for (const auto& [name, device] : {std::pair{QString("phone"), phone()}, {"tablet", tablet()}}) {
+        EventScreen journey(device);
+        journey.service.rewrite("models", withoutGroups, qvservice::always);
+        journey.signIn();
+        journey.open("events", firstToday);
+        journey.screenshot("event-without-groups-" + name);
+        for (const char* field : {"category", "subject", "start", "end", "contact_accounts_id", "location"}) {
+            ASSERT_NE(journey.item(field), nullptr) << field;
+            EXPECT_TRUE(journey.item(field)->isVisible()) << field;
+        }
+        EXPECT_EQ(journey.item("importance"), nullptr);
+        EXPECT_EQ(journey.item("show_time_as"), nullptr);
+        journey.edit("Subject", "Falls clinic");
+        journey.tap("Save");
+        ASSERT_FALSE(journey.onRecordScreen()) << journey.texts().join(" | ");
+        EXPECT_EQ(journey.service.row("events", firstToday).at("subject"), "Falls clinic");
+
+        journey.open("events");
+        EXPECT_EQ(strtotime(journey.item("end")->dbvalue().text()) - strtotime(journey.start()), 3600);
+    }
 }
 
 } // namespace qv

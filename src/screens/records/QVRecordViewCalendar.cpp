@@ -91,8 +91,9 @@ QString QVRecordViewCalendar::_groupOf(const FieldDefinition& definition) const
         return eventGroups::purpose;
     if (definition.name == u"next_action_step")
         return eventGroups::notes;
-    // A field that the definitions keep out of every group stays out of sight here too.
-    if (definition.group.isEmpty() || definition.group == u"Record Details")
+    // A field that the server put in the plain form's group, by name or by an empty one, stays out of sight
+    // here. One that it left without a group is an event field like any other.
+    if (definition.hasGroup && definition.group == u"Record Details")
         return definition.group;
     return eventGroups::core;
 }
