@@ -8,14 +8,28 @@
 namespace qvservice {
 
 struct Fault {
-    enum class Kind { None, Break, Error, LoseReply, Stall, StallReply, Rewrite, Redirect, Flood, Encoded };
+    enum class Kind {
+        None,
+        Break,
+        Error,
+        LoseReply,
+        Stall,
+        StallReply,
+        Rewrite,
+        Redirect,
+        Flood,
+        Encoded,
+        Status
+    };
 
     Kind kind = Kind::None;
-    /// The error text, the redirect's location, or the encoded body.
+    /// The error text, the redirect's location, or the encoded body or the one sent with a status.
     std::string text = {};
     Rewrite rewrite = {};
     /// The `Content-Encoding` of an encoded body.
     std::string encoding = {};
+    /// The HTTP status of a body sent with one.
+    int status = 200;
     /// The releases that had happened when the request met the fault.
     int releasesSeen = 0;
 };

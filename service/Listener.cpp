@@ -128,6 +128,10 @@ void Listener::_serve(const Request& request, const char* contentType, httplib::
         return breakConnection(response);
     if (fault.kind == Kind::Error)
         return response.set_content(Reply::error(fault.text).body(), contentType);
+    if (fault.kind == Kind::Status) {
+        response.status = fault.status;
+        return response.set_content(fault.text, contentType);
+    }
     if (fault.kind == Kind::Redirect)
         return response.set_redirect(fault.text, temporaryRedirect);
     if (fault.kind == Kind::Flood)

@@ -80,6 +80,17 @@ void Service::failWith(const std::string& call, const std::string& error, When w
     _state->faults.order(call, when, {Fault::Kind::Error, error});
 }
 
+void Service::failWithStatus(const std::string& call, int status, const std::string& error, When when)
+{
+    sendStatus(call, status, Reply::error(error).body(), when);
+}
+
+void Service::sendStatus(const std::string& call, int status, std::string body, When when)
+{
+    _state->faults.order(call, when,
+                         {.kind = Fault::Kind::Status, .text = std::move(body), .status = status});
+}
+
 void Service::loseReply(const std::string& call, When when)
 {
     _state->faults.order(call, when, {Fault::Kind::LoseReply});

@@ -50,6 +50,10 @@ public:
     void fail(const std::string& call, When when = {});
     /// Answers with this `errorno` without acting.
     void failWith(const std::string& call, const std::string& error, When when = {});
+    /// Answers with this HTTP status and this `errorno` without acting.
+    void failWithStatus(const std::string& call, int status, const std::string& error, When when = {});
+    /// Answers with this HTTP status and these bytes as the body, without acting.
+    void sendStatus(const std::string& call, int status, std::string body, When when = {});
     /// Acts, then breaks the connection.
     void loseReply(const std::string& call, When when = {});
     /// Holds the request until `release()`, and acts only then.

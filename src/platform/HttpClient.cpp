@@ -44,16 +44,21 @@ private:
     ResponseOf<QByteArray> _result()
     {
         const quint32 status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toUInt();
-        if (_reply->error() != QNetworkReply::NoError || status / 100 != 2) {
-            Response failure = Responses::error(_reply->error() != QNetworkReply::NoError
-                                                    ? _reply->errorString()
-                                                    : QString("HTTP status %1").arg(status));
-            failure.errorCode = status;
-            return failure;
-        }
+        const QNetworkReply::NetworkError error = _reply->error();
+        // Qt numbers the errors that stand for an HTTP status from 201 on; those below it are the
+        // transport's.
+        if (status == 0 || (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied))
+            return Responses::error(_reply->errorString());
+
+        ResponseOf<QByteArray> body = Responses::of(std::move(_body));
         if (_reply->rawHeader("Content-Encoding").toLower().contains("gzip"))
-            return gunzip(_body, NetworkHttpClient::largestReply);
-        return Responses::of(std::move(_body));
+            body = gunzip(body.data, NetworkHttpClient::largestReply);
+        if (body.error || status / 100 == 2)
+            return body;
+        ResponseOf<QByteArray> failure{{.error = true, .msg = QString("HTTP status %1").arg(status)},
+                                       std::move(body.data)};
+        failure.errorCode = status;
+        return failure;
     }
 
     void _answer(const ResponseOf<QByteArray>& response)

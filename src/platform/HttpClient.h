@@ -29,8 +29,9 @@ public:
     virtual ~HttpClient() = default;
 
     /// Answers once, on a later turn of the event loop, with the body of a 2xx reply, uncompressed. Anything
-    /// else is an error; `errorCode` holds the HTTP status when there was one. Requests under way when the
-    /// client is destroyed are not answered.
+    /// else is an error. A reply with another status is an error whose `errorCode` is that status and whose
+    /// `data` is its body, uncompressed; a failure on the way has no status and no body. Requests under way
+    /// when the client is destroyed are not answered.
     virtual void send(const HttpRequest& request, CallbackOf<QByteArray> done) = 0;
 };
 

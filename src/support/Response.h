@@ -7,6 +7,14 @@
 
 namespace qv {
 
+/// What kind of failure an error is. Decided once, where the failure is first seen, and passed on with it.
+enum class FailureKind : quint8 {
+    Other,
+    /// No answer came from the server: no connection, a refused or broken one, a time-out, or a reply that is
+    /// not the service's at all.
+    Connection,
+};
+
 /// How an operation ended, without its payload.
 struct Outcome {
     bool error = false;
@@ -14,6 +22,7 @@ struct Outcome {
     bool aborted = false;
     QString msg;
     quint32 errorCode = 0;
+    FailureKind kind = FailureKind::Other;
 };
 
 /// What an operation returns or hands to its callback. Failures are values: test `error`, then show `msg`.
@@ -55,6 +64,11 @@ struct Responses {
     static Response error(QString msg = {}, bool aborted = false, Value data = nullptr)
     {
         return {{.error = true, .aborted = aborted, .msg = std::move(msg)}, std::move(data)};
+    }
+    /// No answer came from the server; `msg` says why.
+    static Response connectionFailure(QString msg)
+    {
+        return {{.error = true, .msg = std::move(msg), .kind = FailureKind::Connection}, nullptr};
     }
     /// A success with a typed payload.
     template <class Data>

@@ -12,6 +12,8 @@ namespace qv {
 namespace {
 
 constexpr char invalidResponse[] = "Invalid response.";
+/// Begins the message of a connection failure, which may reach the application log.
+constexpr char connectionFailureMark[] = "Connection failure: ";
 constexpr char sessionExpired[] =
     "I'm sorry, but your session has expired. Please log back in. Error code PI90372.";
 
@@ -36,7 +38,7 @@ struct QVAPI::Call {
 
 bool isConnectionFailure(const Outcome& outcome)
 {
-    return outcome.error && outcome.msg.startsWith(connectionFailureMark);
+    return outcome.error && outcome.kind == FailureKind::Connection;
 }
 
 QVAPI::QVAPI(ApiHost& host, const Settings& settings, HttpClient& http, Identity& identity, Popups& popups)
@@ -87,6 +89,20 @@ Response QVAPI::parseEvent(const QByteArray& reply)
     return isSuccessCode(errorno) ? Responses::success(body.data["data"]) : Responses::error(errorno.text());
 }
 
+// The service may send its envelope with any status. Anything else that comes with a status other than 2xx
+// is not the service speaking: a proxy, a gateway or a web server in its place.
+Response QVAPI::readReply(const ResponseOf<QByteArray>& reply)
+{
+    if (!reply.error)
+        return parseEvent(reply.data);
+    if (reply.errorCode != 0) {
+        const Response body = json_decode(reply.data);
+        if (!body.error && body.data.has("errorno"))
+            return parseEvent(reply.data);
+    }
+    return Responses::connectionFailure(connectionFailureMark + reply.msg);
+}
+
 void QVAPI::post(const QString& endpoint, Value request, Milliseconds timeout, Callback done)
 {
     if (!request.has("version"))
@@ -99,8 +115,7 @@ void QVAPI::post(const QString& endpoint, Value request, Milliseconds timeout, C
                            .body = json_encode(Value::record({{"Request", request}})).toUtf8(),
                            .idleTimeout = timeout};
     _http.send(wire, guarded(&_lifetime, [done = std::move(done)](const ResponseOf<QByteArray>& reply) {
-                   done(reply.error ? Responses::error(connectionFailureMark + reply.msg)
-                                    : parseEvent(reply.data));
+                   done(readReply(reply));
                }));
 }
 

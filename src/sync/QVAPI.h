@@ -20,8 +20,7 @@ enum class AuthLevel {
     Online,
 };
 
-/// Begins the message of every call that failed on its way, rather than at the server.
-inline constexpr char connectionFailureMark[] = "Connection failure: ";
+/// The call failed on its way, rather than at the server.
 bool isConnectionFailure(const Outcome& outcome);
 
 /// The client of the service's JSON API. It renews an expired token and sends the call again, and ends the
@@ -54,6 +53,9 @@ public:
     void endSignIn();
 
     static Response parseEvent(const QByteArray& reply);
+    /// What a call's answer from the network comes to: the service's envelope, whatever the HTTP status, or
+    /// else a connection failure.
+    static Response readReply(const ResponseOf<QByteArray>& reply);
 
     QString token;
     AuthLevel authLevel = AuthLevel::SignedOut;

@@ -52,8 +52,7 @@ void SyncUpdates::_processSingleCommit(const CommitBatch& batch)
 
     // Should the connection be back unnoticed, a call without a token would get the user signed out.
     if (_context.api.authLevel != AuthLevel::Online)
-        return abort(Responses::error(QString(connectionFailureMark) + "Signed in offline."),
-                     "SyncBase::run");
+        return abort(Responses::connectionFailure("Signed in offline."), "SyncBase::run");
 
     _countIterations(batch);
     const Callback failed = [this, batch](const Response& failure) { _commitFailed(batch, failure); };

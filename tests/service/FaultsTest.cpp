@@ -53,7 +53,15 @@ TEST_F(ServiceFaults, StrikeTheChosenRequestsBeforeOrAfterTheyAct)
     EXPECT_EQ(commit().wait().data, R"({"err)");
     EXPECT_TRUE(commit().wait().error);
     EXPECT_EQ(contacts(), 4);
-    EXPECT_EQ(service->requests("commit").size(), 8);
+
+    service->failWithStatus("commit", 503, "Busy");
+    service->sendStatus("commit", 401, "<html>");
+    const auto refused = commit().wait();
+    EXPECT_TRUE(refused.error && refused.errorCode == 503 && refused.data.contains(R"("errorno":"Busy")"));
+    const auto other = commit().wait();
+    EXPECT_TRUE(other.error && other.errorCode == 401 && other.data == "<html>");
+    EXPECT_EQ(contacts(), 4);
+    EXPECT_EQ(service->requests("commit").size(), 10);
 }
 
 TEST_F(ServiceFaults, ALargeReplyArrivesWhole)

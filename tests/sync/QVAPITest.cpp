@@ -84,6 +84,31 @@ TEST_F(QVAPITest, ReportsWhatGoesWrongOnTheWayAsAConnectionFailure)
     EXPECT_TRUE(client.app().signedIn());
 }
 
+// Only what is not the service's envelope counts as not having reached the service.
+TEST_F(QVAPITest, ReadsTheEnvelopeWhateverTheStatus)
+{
+    client.signIn();
+    for (const int status : {400, 401, 403, 404, 500, 502, 503}) {
+        service.failWithStatus("getObjects", status, "No such object");
+        const Response refused = send().wait();
+        EXPECT_TRUE(refused.error && refused.msg == "No such object" && !isConnectionFailure(refused))
+            << status;
+
+        for (const char* body : {"<html>Bad gateway</html>", "", R"({"data": []})"}) {
+            service.sendStatus("getObjects", status, body);
+            EXPECT_TRUE(isConnectionFailure(send().wait())) << status << body;
+        }
+    }
+    service.sendStatus("getObjects", 500, R"({"errorno": "000", "data": [1]})");
+    EXPECT_EQ(send().wait().data, json("[1]"));
+    EXPECT_TRUE(client.app().signedIn());
+
+    service.failWithStatus("getObjects", 401, "Token is invalid");
+    EXPECT_EQ(send().wait().msg, "Token is invalid");
+    EXPECT_FALSE(client.app().signedIn());
+    EXPECT_EQ(popups.openAlert(), "Invalid token. Please sign in again.");
+}
+
 TEST_F(QVAPITest, RefusesASignInReplyWithoutTokenUserOrInstallation)
 {
     for (const char* data :

@@ -179,10 +179,13 @@ TEST_F(FailedFirstSync, SignsOutAndDeletesTheDatabase)
     EXPECT_FALSE(client.app().signedIn());
     EXPECT_FALSE(client.core().db.databaseExists(client.core().identity.udb));
 
-    popups.answer();
-    service.failWith("models", "Broken");
-    client.trySignIn(email, password);
-    EXPECT_THAT(popups.lastAlert(), Says("A notification email has been sent. Error code 90111."));
+    for (const int status : {200, 500}) {
+        popups.answer();
+        service.failWithStatus("models", status, "Broken");
+        client.trySignIn(email, password);
+        EXPECT_THAT(popups.lastAlert(), Says("A notification email has been sent. Error code 90111."))
+            << status;
+    }
 
     popups.answer();
     client.signIn();
