@@ -1,4 +1,5 @@
 #include "app/AppTest.h"
+#include "app/session/Connectivity.h"
 #include "sync/SyncHost.h"
 
 using namespace std::chrono_literals;
@@ -121,6 +122,50 @@ TEST_F(SessionTest, ARefusedReturnSignsOutOnlyForChangedCredentials)
     client.goOnline();
     EXPECT_THAT(popups.openAlert(), Says("email address or password has changed"));
     EXPECT_FALSE(app().signedIn());
+}
+
+// The monitor reports only changes; a refusal must not leave the session offline under a working connection.
+TEST_F(SessionTest, ARefusedReturnIsAskedAgainLessAndLessOftenUntilItIsAccepted)
+{
+    syncThenGoOffline();
+    client.signIn();
+    renameAContact("Quill");
+    service.failWith("authenticate", "Down for maintenance", qvservice::always);
+    client.goOnline();
+    EXPECT_EQ(popups.openAlert(), "Down for maintenance");
+    popups.answer();
+
+    QList<int> pauses;
+    for (int waited = 10; pauses.size() < 6 && waited <= 400; waited += 10) {
+        const size_t asked = backend.requests("authenticate").size();
+        backend.advance(10s);
+        if (backend.requests("authenticate").size() != asked) {
+            pauses.append(waited);
+            waited = 0;
+        }
+    }
+    EXPECT_EQ(pauses, (QList<int>{30, 60, 120, 240, 300, 300}));
+    EXPECT_EQ(popups.alerts, QStringList{"Down for maintenance"});
+    EXPECT_EQ(level(), AuthLevel::Offline);
+
+    service.clearFaults();
+    backend.advance(Connectivity::longestPause);
+    EXPECT_EQ(level(), AuthLevel::Online);
+    EXPECT_TRUE(serverHasContact("Quill"));
+    EXPECT_EQ(popups.alerts, QStringList{"Down for maintenance"});
+}
+
+TEST_F(SessionTest, ARefusedReturnIsNotAskedAgainAfterSignOut)
+{
+    syncThenGoOffline();
+    client.signIn();
+    service.failWith("authenticate", "Down for maintenance", qvservice::always);
+    client.goOnline();
+    popups.answer();
+    client.signOut();
+    service.clearRequests();
+    backend.advance(900s);
+    EXPECT_TRUE(backend.requests("authenticate").empty());
 }
 
 TEST_F(SessionTest, ALateAnswerDoesNotSignTheUserInAgain)

@@ -30,18 +30,30 @@ void Connectivity::startNetworkMonitor()
 
 void Connectivity::_checkMonitor(bool available)
 {
-    if (std::exchange(_state.isOffline, !available) == available)
+    const bool wasOffline = std::exchange(_state.isOffline, !available);
+    if (wasOffline == available)
         _services.window.setConnectionStatus();
     if (!available)
         return;
+    // A connection that has only now come back is worth a sign-in at once.
+    if (wasOffline)
+        _retryAt = 0;
 
     _log.sendStoredRecords();
-    if (_state.isSigningIn)
+    const bool offlineSession = _services.qvapi.authLevel == AuthLevel::Offline;
+    if (_state.isSigningIn || (offlineSession && _services.clock.now() < _retryAt))
         checkAgain();
-    else if (_services.qvapi.authLevel == AuthLevel::Offline)
+    else if (offlineSession)
         _signInAgain();
     else if (_services.qvapi.authLevel == AuthLevel::Online)
         _checkSyncTime();
+}
+
+void Connectivity::watchForReturn()
+{
+    _refusals = 0;
+    _retryAt = 0;
+    checkAgain();
 }
 
 void Connectivity::_signInAgain()
@@ -50,9 +62,9 @@ void Connectivity::_signInAgain()
     const Credentials& user = _services.identity.globals;
     _services.qvapi.authenticate(user.email, user.password2, [this](const Response& answer) {
         if (answer.error)
-            _signInRefused(answer);
-        else
-            _sessionStart.afterAuthAction({});
+            return _signInRefused(answer);
+        _refusals = 0;
+        _sessionStart.afterAuthAction({});
     });
 }
 
@@ -61,10 +73,22 @@ void Connectivity::_signInRefused(const Response& answer)
     _state.isSigningIn = false;
     if (isConnectionFailure(answer))
         return checkAgain();
-    if (!answer.msg.contains(u"incorrect login"))
-        return _services.popups.alert(answer.msg);
+    if (!answer.msg.contains(u"incorrect login")) {
+        if (_refusals == 0)
+            _services.popups.alert(answer.msg);
+        return _tryAgainLater();
+    }
     _signOut.signOut(
         [this] { _services.popups.alert(credentialsChanged + passNoChangeWarning(_services.settings)); });
+}
+
+// Until the server takes the session online, no edit leaves the device, and the monitor reports only changes.
+void Connectivity::_tryAgainLater()
+{
+    const int doublings = std::min(_refusals++, 10);
+    const Milliseconds pause = std::min(firstPause * (1 << doublings), longestPause);
+    _retryAt = _services.clock.now() + std::chrono::duration<double>(pause).count();
+    checkAgain();
 }
 
 void Connectivity::_checkSyncTime()

@@ -126,7 +126,7 @@ void SignIn::_afterOfflineSignIn()
         return _signOut.signOut([this] { _services.popups.alert(firstSyncNeeded, "Error"); });
 
     // If only the sign-in call failed, the monitor has seen no change and would never report a return.
-    _connectivity.checkAgain();
+    _connectivity.watchForReturn();
     _sessionStart.afterAuthAction({std::move(loading), _byPin});
 }
 
