@@ -25,6 +25,9 @@ Response openFile(SqlEngine& engine, const DatabaseFiles& files, const QString& 
     // Side files that outlived their database must not be replayed into a new one.
     if (isNew)
         files.remove(dbName);
+    // The engine gives its side files the main file's mode.
+    if (isNew && !files.createPrivate(dbName))
+        return Responses::error("The database file cannot be made.");
     Response response = engine.open(file.filePath(), encryption);
     // Half a new file would pass for a damaged database from then on.
     if (isNew && response.error)

@@ -38,6 +38,12 @@ ResponseOf<QStringList> DatabaseFiles::names() const
     return Responses::of(names);
 }
 
+bool DatabaseFiles::createPrivate(const QString& dbName) const
+{
+    QFile file(path(dbName));
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
+}
+
 Response DatabaseFiles::remove(const QString& dbName) const
 {
     // The main file goes first: should it refuse, its write-ahead log still holds committed rows.

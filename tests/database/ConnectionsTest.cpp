@@ -110,6 +110,20 @@ TEST_F(ConnectionsTest, KeysArePrivateDifferPerInstallationAndAreNeverReplaced)
     EXPECT_EQ(contentOf(keyFile()), "cryptSalt=short\n");
 }
 
+// Whatever the folder and the process's file mode mask allow.
+TEST_F(ConnectionsTest, DatabaseFilesAreTheOwnersAlone)
+{
+    ASSERT_TRUE(succeeded(db.connect(coreDatabase, true)));
+    ASSERT_TRUE(succeeded(db.query(Sql("CREATE TABLE t (a)"), coreDatabase)));
+    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    QStringList files;
+    for (const QFileInfo& file : QDir(storage.directory()).entryInfoList(QDir::Files | QDir::Hidden)) {
+        files << file.fileName();
+        EXPECT_FALSE(file.permissions() & others) << file.fileName();
+    }
+    EXPECT_TRUE(files.contains("core.sqlite") && files.contains("core.sqlite-wal")) << files.join(" ");
+}
+
 TEST_F(ConnectionsTest, RemovesADatabaseWithItsSideFiles)
 {
     db.disconnect(identity.udb);
