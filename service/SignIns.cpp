@@ -35,6 +35,8 @@ SignIns::SignIns(Database& database, const Store& store) : _database(database), 
 {
     _database.run("CREATE TABLE IF NOT EXISTS _installations (id INTEGER PRIMARY KEY, "
                   "user INTEGER, device TEXT, details TEXT, UNIQUE (user, device))");
+    _database.run("CREATE TABLE IF NOT EXISTS _tokens (token TEXT PRIMARY KEY, user INTEGER, "
+                  "installation INTEGER, refusal TEXT NOT NULL DEFAULT '')");
 }
 
 void SignIns::allow(const std::string& email, const std::string& password, Id user)
@@ -82,14 +84,23 @@ Reply SignIns::setInstallation(const Caller& caller, const Json& request)
 
 SignIns::Token SignIns::check(const std::string& token) const
 {
-    const auto found = _tokens.find(token);
-    return found == _tokens.end() ? Token{{}, "Token is invalid"} : found->second;
+    Token found{{}, "Token is invalid"};
+    _database.each("SELECT user, installation, refusal FROM _tokens WHERE token = ?", {token},
+                   [&](const Cursor& row) {
+                       found = {{row.number(0), row.number(1)}, row.text(2)};
+                       return false;
+                   });
+    return found;
 }
 
 void SignIns::expireTokens()
 {
-    for (auto& [text, token] : _tokens)
-        token.refusal = "Token has expired";
+    _database.run("UPDATE _tokens SET refusal = 'Token has expired'");
+}
+
+void SignIns::invalidateTokens()
+{
+    _database.run("DELETE FROM _tokens");
 }
 
 Reply SignIns::_admit(Login& login, const std::string& installationId)
@@ -102,7 +113,8 @@ Reply SignIns::_admit(Login& login, const std::string& installationId)
         _database.number("SELECT MIN(id) FROM _installations WHERE device = ?", {installationId});
 
     const std::string token = randomToken();
-    _tokens[token] = {{login.user, installation}};
+    _database.run("INSERT INTO _tokens (token, user, installation) VALUES (?, ?, ?)",
+                  {token, login.user, installation});
     Json data{{"token", token},
               {"profile", _profile(login, installation, device)},
               {"offline_device_id", std::to_string(device)},

@@ -5,8 +5,8 @@
 
 namespace qvservice {
 
-/// Passwords, locks, messages and tokens, which last as long as the process, and the installations,
-/// which are kept in the database.
+/// Passwords, locks and messages, which last as long as the process, and the installations and tokens,
+/// which are kept in the database, so that clients stay signed in when the service starts again.
 class SignIns {
 public:
     struct Login {
@@ -38,7 +38,7 @@ public:
 
     Token check(const std::string& token) const;
     void expireTokens();
-    void invalidateTokens() { _tokens.clear(); }
+    void invalidateTokens();
 
 private:
     Reply _admit(Login& login, const std::string& installationId);
@@ -47,7 +47,6 @@ private:
     Database& _database;
     const Store& _store;
     std::map<std::string, Login> _logins;
-    std::map<std::string, Token> _tokens;
     Id _lastMessage = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "WireClient.h"
 
+#include <QTemporaryDir>
+
 namespace qvservice {
 namespace {
 
@@ -30,6 +32,25 @@ TEST(ServiceSignIn, ChecksKeyPasswordLockAndToken)
     EXPECT_EQ(errorOf(client.post("getObjects")), "Token is invalid");
     service.setLocked(managerEmail);
     EXPECT_THAT(errorOf(client.signIn("changed")), HasSubstr("locked"));
+}
+
+TEST(ServiceSignIn, TokensOutliveARestartOfTheService)
+{
+    const QTemporaryDir folder;
+    const Options options{.sample = Sample::Bare, .stateFile = folder.filePath("state").toStdString()};
+    auto service = std::make_unique<Service>(options);
+    WireClient client(*service);
+    WireClient expired(*service, "tablet");
+    service->expireTokens();
+    client.signIn();
+
+    service = std::make_unique<Service>(options);
+    client.reconnect(*service);
+    expired.reconnect(*service);
+    client.call("getObjects");
+    EXPECT_EQ(errorOf(expired.post("getObjects")), "Token has expired");
+    service->invalidateTokens();
+    EXPECT_EQ(errorOf(client.post("getObjects")), "Token is invalid");
 }
 
 TEST(ServiceSignIn, MessagesComeUntilReadAndAResetComesOnce)

@@ -31,6 +31,9 @@ public:
         return reply;
     }
 
+    /// Goes on with the same token at a service that has started anew.
+    void reconnect(const Service& service) { _port = service.port(); }
+
     /// The whole reply.
     Json post(const std::string& endpoint, Json fields = Json::object()) const
     {
