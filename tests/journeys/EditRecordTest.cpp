@@ -1,4 +1,5 @@
 #include "driver/RecordJourney.h"
+#include "widgets/forms/QVFormItem.h"
 
 namespace qv {
 
@@ -54,6 +55,58 @@ TEST(EditRecord, PicksAnAccountThatOnlyTheServerHas)
     const qvservice::Service& service = journey.backend.service;
     EXPECT_EQ(service.row("contacts", RecordJourney::alice).at("contact_accounts_id"),
               service.rows("contact_accounts", {{"name", name.toStdString()}})[0].at("id"));
+}
+
+TEST(EditRecord, ChoicesThatNobodyMadeAreStoredOnlyInANewRecord)
+{
+    for (const auto& [name, device] : {std::pair{QString("phone"), phone()}, {"tablet", tablet()}}) {
+        RecordJourney journey(device);
+        qvservice::Service& service = journey.backend.service;
+        service.defineField("contacts", {"seen", "Last Seen", "datetime", "datetime", "Profile"});
+        // Empty choices, and ones that are among no options.
+        service.update("contacts", RecordJourney::alice,
+                       {{"contact_type", ""},
+                        {"preferred_contact", "Carrier pigeon"},
+                        {"best_days", "Sunday"},
+                        {"birthday", ""},
+                        {"seen", ""}});
+        service.update("events", 5001, {{"importance", ""}, {"show_time_as", "Away"}});
+        qvservice::Row contact = service.row("contacts", RecordJourney::alice);
+        qvservice::Row event = service.row("events", 5001);
+
+        journey.signIn();
+        journey.open("contacts", RecordJourney::alice);
+        for (const char* group : {"Phone and Email", "Profile", "Record History"})
+            journey.tap(group);
+        EXPECT_EQ(journey.item("contact_type")->value(), "Physician")
+            << "an empty choice shows the first option";
+        journey.edit("Title", "Chief of Staff");
+        journey.screenshot("contact-empty-choices-" + name);
+        journey.tap("Save");
+        ASSERT_FALSE(journey.onRecordScreen()) << journey.texts().join(" | ");
+        journey.open("events", 5001);
+        journey.edit("Subject", "Falls clinic");
+        journey.tap("Save");
+        ASSERT_FALSE(journey.onRecordScreen()) << journey.texts().join(" | ");
+
+        contact["title"] = "Chief of Staff";
+        event["subject"] = "Falls clinic";
+        for (auto [row, table, id] :
+             {std::tuple{&contact, "contacts", RecordJourney::alice}, {&event, "events", ServerId(5001)}}) {
+            const qvservice::Row stored = service.row(table, id);
+            for (const char* stamp : {"last_modified_on", "last_modified_by"})
+                (*row)[stamp] = stored.at(stamp);
+            EXPECT_EQ(stored, *row) << table;
+        }
+
+        journey.open("contacts");
+        journey.edit("First Name", "Ida");
+        journey.edit("Last Name", "Nash");
+        journey.tap("Save");
+        const auto added = service.rows("contacts", {{"last_name", "Nash"}});
+        ASSERT_EQ(added.size(), 1U);
+        EXPECT_EQ(added[0].at("contact_type"), "Physician") << "a new record keeps the first option";
+    }
 }
 
 } // namespace qv

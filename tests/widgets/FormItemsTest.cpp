@@ -73,7 +73,8 @@ TEST_F(FormItems, EachKindShowsAndStoresWhatWasEntered)
         {"timestamp", "datetime", "", spinning({2024, 1, 5}, {13, 7}), "1/5/2024 1:07 PM",
          "2024-01-05 13:07:00"},
         {"select", "enum('Low','High')", "Low", tapping({"High"}), "High", "High"},
-        {"list", "enum('Low','High')", "", [](const QString&) {}, "Low", "Low"},
+        // Shown, but stored only in a new record.
+        {"list", "enum('Low','High')", "", [](const QString&) {}, "Low", ""},
         {"checks", colours, "Dark Red", tapping({"Blue", "Save"}), "Dark Red, Blue", "Dark Red,Blue"},
         {"radio", "enum('Dark Red','Red')", "Dark Red", tapping({"Save"}), "Dark Red", "Dark Red"},
         {"radio", "enum('Dark Red','Red')", "", tapping({"Red", "Save"}), "Red", "Red"},

@@ -167,6 +167,13 @@ void QVFormItem::_setValues(const Value& shown, const Value& stored)
     _setUIValue();
 }
 
+void QVFormItem::_fillIn(const Value& value)
+{
+    _value = value;
+    _dbvalue = value;
+    _setUIValue();
+}
+
 void QVFormItem::_announceChange()
 {
     ViewEvent change;

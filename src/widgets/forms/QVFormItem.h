@@ -76,6 +76,9 @@ protected:
     virtual void _setUIValue();
 
     void _setValues(const Value& shown, const Value& stored);
+    /// Puts a value of the item's own in place of the record's, as a first option fills an empty choice. The
+    /// item stays untouched: a new record stores the value, while an update leaves the stored one alone.
+    void _fillIn(const Value& value);
     void _announceChange();
     /// Adds a text input that saves on Enter. With a `maxLength` above 0 it takes no more characters.
     SimpleTextInput* _addInput(QVOverlayBox& editor, const QString& name, const QString& text, int maxLength);

@@ -9,7 +9,7 @@ QVFormItemSelect::QVFormItemSelect(const QString& obj, const QString& field, con
     : QVFormItem(obj, field, data)
 {
     if (_value.text().isEmpty() && !_definition.options.value(0).isEmpty())
-        setValue(_definition.options.first());
+        _fillIn(_definition.options.first());
 }
 
 void QVFormItemSelect::_build(QVOverlayBox& editor)

@@ -6,7 +6,8 @@ namespace qv {
 
 class ISelectBox;
 
-/// One of the field's options, saved as soon as it is picked. A record without a value gets the first option.
+/// One of the field's options, saved as soon as it is picked. An empty value shows the first option, which
+/// only a new record stores unless the user picks another.
 class QVFormItemSelect : public QVFormItem {
 public:
     QVFormItemSelect(const QString& obj, const QString& field, const Value& data = {});
