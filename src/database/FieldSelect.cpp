@@ -75,7 +75,13 @@ Sql labelOf(const QString& table, const QStringList& columns)
     return parts.empty() ? "''" : "COALESCE(" + Sql::join(parts, " || ' ' || ") + ", '')";
 }
 
-FieldSelect getFieldSelect(const TableModel& table, const QString& field, QStringList& joined)
+const Relation* followedRelation(const TableModels& models, const FieldDefinition& field)
+{
+    return field.rel && models.contains(field.rel->table) ? &*field.rel : nullptr;
+}
+
+FieldSelect getFieldSelect(const TableModels& models, const TableModel& table, const QString& field,
+                           QStringList& joined)
 {
     static const FieldDefinition undefined;
     const FieldDefinition* found = table.qvmodel.field(field);
@@ -86,8 +92,11 @@ FieldSelect getFieldSelect(const TableModel& table, const QString& field, QStrin
         const Sql shown = definition.isDate() ? shownDate(column) : shownDateTime(column);
         return {.select = shown + " AS " + Sql::name(field), .col = shown};
     }
+    if (const Relation* rel = followedRelation(models, definition))
+        return relationSelect(column, field, *rel, joined);
     if (definition.rel)
-        return relationSelect(column, field, *definition.rel, joined);
+        return {.select =
+                    Sql("% AS %, '' AS %").with({column, Sql::name(field), Sql::name(field + "_value")})};
 
     const Column* stored = table.column(field);
     const bool isSearched = !definition.primary && !(stored && stored->isWholeNumber());

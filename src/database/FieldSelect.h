@@ -4,7 +4,9 @@
 
 namespace qv {
 
+class TableModels;
 struct FieldDefinition;
+struct Relation;
 struct TableModel;
 
 /// The SQL that reads one field as screens show it. It holds quoted names and no parameters.
@@ -20,8 +22,14 @@ struct FieldSelect {
 };
 
 /// `joined` holds the table aliases that the statement uses so far, starting with its main table; a relation
-/// adds its own. Pass the same list for every field of one statement.
-FieldSelect getFieldSelect(const TableModel& table, const QString& field, QStringList& joined);
+/// adds its own. Pass the same list for every field of one statement. A relation into a table that `models`
+/// lacks gives its stored value and an empty label, with no join and no search.
+FieldSelect getFieldSelect(const TableModels& models, const TableModel& table, const QString& field,
+                           QStringList& joined);
+
+/// The field's relation when the device keeps its table; null when there is none, or when it points at a
+/// table that the device does not keep, such as business lines, regions and offices.
+const Relation* followedRelation(const TableModels& models, const FieldDefinition& field);
 
 /// Whether a column of this MySQL type sorts by number: "int(11)" and "float(10,2)" do, "decimal(10,2)" does
 /// not.

@@ -8,13 +8,13 @@ namespace qv {
 
 namespace {
 
-Sql recordQuery(const TableModel& table, LocalId id)
+Sql recordQuery(const TableModels& models, const TableModel& table, LocalId id)
 {
     std::vector<Sql> columns{Sql::name(table.name, "qv_id") + " AS qv_id"};
     std::vector<Sql> sources{Sql::name(table.name)};
     QStringList joined{table.name};
     for (const FieldDefinition& field : table.qvmodel.fields) {
-        const FieldSelect select = getFieldSelect(table, field.name, joined);
+        const FieldSelect select = getFieldSelect(models, table, field.name, joined);
         columns.push_back(select.select);
         sources.push_back(select.join);
     }
@@ -47,7 +47,7 @@ Value permissionsOf(Transaction& tx, const QString& table, ServerId record, Serv
 
 Value readRecord(Transaction& tx, const TableModel& table, LocalId id, ServerId userId)
 {
-    const QueryResult found = tx.query(recordQuery(table, id));
+    const QueryResult found = tx.query(recordQuery(tx.models(), table, id));
     if (found.numrows != 1) {
         tx.fail("Record not found.");
         return {};

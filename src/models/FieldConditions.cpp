@@ -1,6 +1,7 @@
 #include "models/FieldConditions.h"
 
-#include "database/FieldDefinition.h"
+#include "database/FieldSelect.h"
+#include "database/TableModel.h"
 #include "models/Predicates.h"
 #include "support/Dates.h"
 
@@ -71,16 +72,17 @@ Sql dateTest(const Sql& date, const Operand& operand, const QString& value)
     return date + operand.comparison + Sql("date(?)", {operand.getOperandVal(storedDate(value))});
 }
 
-/// A view names the related record by its server id; the column holds the local id, except for users.
-Sql relationTest(const Sql& column, const Relation& relation, const Operand& operand, const QString& value)
+/// A view names the related record by its server id; the column holds the local id, except for users and for
+/// tables that the device does not keep, whose server ids are stored as they came.
+Sql relationTest(const Sql& column, const Relation* relation, const Operand& operand, const QString& value)
 {
     const QString compared = operand.getOperandVal(value);
     const Value serverId = compared.isEmpty() ? QStringLiteral("0") : compared;
-    if (relation.table == u"users")
+    if (!relation || relation->table == u"users")
         return column + operand.comparison + Sql::value(serverId);
     return column + operand.comparison
            + Sql("COALESCE((SELECT related.id FROM % related WHERE related.qv_id = ?), 0)", {serverId})
-                 .with({Sql::name(relation.table)});
+                 .with({Sql::name(relation->table)});
 }
 
 Sql everyOptionTest(const Sql& column, const Condition& condition)
@@ -115,7 +117,8 @@ Sql plainTest(const Sql& column, const Operand& operand, const QString& value)
 
 } // namespace
 
-Sql parseFieldCondition(const QString& table, const FieldDefinition& field, const Condition& condition)
+Sql parseFieldCondition(const TableModels& models, const QString& table, const FieldDefinition& field,
+                        const Condition& condition)
 {
     const Sql column = Sql::name(table, field.name);
     const bool holdsDates = field.isDate() || field.isDateTime();
@@ -130,7 +133,8 @@ Sql parseFieldCondition(const QString& table, const FieldDefinition& field, cons
     const QString value = condition.val.isList() ? condition.val.texts().join(u',') : condition.val.text();
     if (holdsDates)
         return dateTest(field.isDate() ? column : "date(" + column + ")", *operand, value);
-    return field.rel ? relationTest(column, *field.rel, *operand, value) : plainTest(column, *operand, value);
+    return field.rel ? relationTest(column, followedRelation(models, field), *operand, value)
+                     : plainTest(column, *operand, value);
 }
 
 } // namespace qv

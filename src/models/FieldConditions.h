@@ -5,10 +5,12 @@
 
 namespace qv {
 
+class TableModels;
 struct FieldDefinition;
 
-/// The SQL test of one condition on a field of `table`, all values as parameters.
-/// Empty when the operand has no meaning for that kind of field.
-Sql parseFieldCondition(const QString& table, const FieldDefinition& field, const Condition& condition);
+/// The SQL test of one condition on a field of `table`, all values as parameters. `models` tells which
+/// relations lead to a table of the device. Empty when the operand has no meaning for that kind of field.
+Sql parseFieldCondition(const TableModels& models, const QString& table, const FieldDefinition& field,
+                        const Condition& condition);
 
 } // namespace qv

@@ -17,12 +17,6 @@ constexpr char accountField[] = "contact_accounts_id";
 constexpr char priorityColumn[] = "Scoutrel_Priority";
 constexpr char prioritySortKey[] = "__scoutrel_priority";
 
-/// The column of a row that holds what the user sees of the field.
-QString displayKey(const FieldDefinition& field)
-{
-    return field.rel ? field.name + "_value" : field.name;
-}
-
 /// A date is shown as "MM/...". Writing out every date costs more than all the other tests of a search, so it
 /// is spared when the pattern does not begin that way.
 bool mayMatchShownDate(const QString& pattern)
@@ -81,12 +75,12 @@ void ListQueryBuilder::_addColumns()
     _query.opt.exclude.clear();
     for (const FieldDefinition& field : _table.qvmodel.fields) {
         _query.opt.labels[field.name] = field.label;
-        _query.opt.labels[displayKey(field)] = field.label;
-        if (field.rel)
+        _query.opt.labels[_displayKey(field)] = field.label;
+        if (followedRelation(_tx.models(), field))
             _query.opt.exclude.append(field.name);
         if (!_isSelected(field))
             continue;
-        const FieldSelect shown = getFieldSelect(_table, field.name, joined);
+        const FieldSelect shown = getFieldSelect(_tx.models(), _table, field.name, joined);
         _query.select.push_back(shown.select);
         _query.labelJoins.push_back(shown.join);
     }
@@ -107,7 +101,7 @@ void ListQueryBuilder::_addHeaders()
     for (const QString& name : _view ? _view->fields : _config.fields) {
         const FieldDefinition* field = _field(name);
         if (field && _isSelected(*field) && (_view || name != u"id"))
-            _query.opt.headers.append(displayKey(*field));
+            _query.opt.headers.append(_displayKey(*field));
     }
 }
 
@@ -122,7 +116,7 @@ void ListQueryBuilder::_addFilters()
             continue;
         }
         for (const Condition& condition : conditions)
-            _query.tests.push_back(parseFieldCondition(_table.name, field, condition));
+            _query.tests.push_back(parseFieldCondition(_tx.models(), _table.name, field, condition));
     }
 }
 
@@ -154,14 +148,14 @@ Sql ListQueryBuilder::_fieldSearchTest(const FieldDefinition& field, const QStri
     if (field.isDate() || field.isDateTime()) {
         if (!mayMatchShownDate(pattern))
             return {};
-    } else if (field.rel) {
+    } else if (const Relation* rel = followedRelation(_tx.models(), field)) {
         // Each related record is tested once, not once for every row that points at it.
         return Sql("% IN (SELECT % FROM % related WHERE %)")
-            .with({_column(field.name), Sql::name("related", field.rel->on), Sql::name(field.rel->table),
-                   labelOf("related", field.rel->fields) + matches});
+            .with({_column(field.name), Sql::name("related", rel->on), Sql::name(rel->table),
+                   labelOf("related", rel->fields) + matches});
     }
     QStringList joined{_table.name};
-    const Sql shown = getFieldSelect(_table, field.name, joined).col;
+    const Sql shown = getFieldSelect(_tx.models(), _table, field.name, joined).col;
     return shown.isEmpty() ? Sql() : shown + matches;
 }
 
@@ -182,7 +176,7 @@ Sql ListQueryBuilder::_viewConditionsTest() const
     for (const Condition& condition : _view->conditions) {
         const FieldDefinition* field =
             _config.filter.contains(condition.col) ? nullptr : _field(condition.col);
-        const Sql test = field ? parseFieldCondition(_table.name, *field, condition) : Sql();
+        const Sql test = field ? parseFieldCondition(_tx.models(), _table.name, *field, condition) : Sql();
         if (test.isEmpty())
             continue;
         combined += connector + test;
@@ -217,6 +211,12 @@ void ListQueryBuilder::_addOrder()
         if (const FieldDefinition* field = _field(key.field))
             _query.order.push_back(sortItem(sortExpression(_column(field->name), *field), key.direction));
     }
+}
+
+/// A relation shows the label of the related record, except where the device keeps no such records.
+QString ListQueryBuilder::_displayKey(const FieldDefinition& field) const
+{
+    return followedRelation(_tx.models(), field) ? field.name + "_value" : field.name;
 }
 
 const FieldDefinition* ListQueryBuilder::_field(const QString& name) const

@@ -35,6 +35,7 @@ private:
     void _addTargetFilter();
     void _addOrder();
 
+    QString _displayKey(const FieldDefinition& field) const;
     const FieldDefinition* _field(const QString& name) const;
     Sql _column(const QString& name) const;
 

@@ -37,7 +37,7 @@ void MileageModel::buildListQuery(const ListRequest&, CallbackOf<ListQuery> done
                     .opt = _opt};
     QStringList joined{obj()};
     for (const QString& column : _opt.headers)
-        query.select.push_back(getFieldSelect(_db.models()[obj()], column, joined).select);
+        query.select.push_back(getFieldSelect(_db.models(), _db.models()[obj()], column, joined).select);
     done(Responses::of(query));
 }
 

@@ -29,7 +29,7 @@ LabelConfig configOf(const QString& object)
     return config.value(object);
 }
 
-Sql labelQuery(const TableModel& table, const QStringList& columns, LocalId id)
+Sql labelQuery(const TableModels& models, const TableModel& table, const QStringList& columns, LocalId id)
 {
     const Sql idColumn = Sql::name(table.name, "id");
     Sql selects = idColumn;
@@ -38,7 +38,7 @@ Sql labelQuery(const TableModel& table, const QStringList& columns, LocalId id)
     for (const QString& column : columns) {
         if (!table.column(column))
             continue;
-        const FieldSelect field = getFieldSelect(table, column, joined);
+        const FieldSelect field = getFieldSelect(models, table, column, joined);
         selects += ", " + field.select;
         joins += " " + field.join;
     }
@@ -65,7 +65,7 @@ QString labelOf(Transaction& tx, const RecordRef& record)
     const TableModel* table = tx.models().find(record.object);
     if (!table || config.columns.isEmpty())
         return {};
-    const Rows rows = tx.rows(labelQuery(*table, config.columns, record.id));
+    const Rows rows = tx.rows(labelQuery(tx.models(), *table, config.columns, record.id));
     return rows.empty() ? QString() : filled(config.labelTemplate, rows.front());
 }
 

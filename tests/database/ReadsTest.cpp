@@ -74,7 +74,7 @@ TEST_F(ReadsTest, SearchesEverythingButKeysAndWholeNumbers)
     QStringList joined{"contacts", "users", "users1"};
     QStringList searched;
     for (const FieldDefinition& field : db.models()["contacts"].qvmodel.fields) {
-        if (!getFieldSelect(db.models()["contacts"], field.name, joined).col.isEmpty())
+        if (!getFieldSelect(db.models(), db.models()["contacts"], field.name, joined).col.isEmpty())
             searched << field.name;
     }
     EXPECT_EQ(searched.join(u' '), "name born seen users_id editor boss");

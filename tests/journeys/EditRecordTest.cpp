@@ -109,4 +109,34 @@ TEST(EditRecord, ChoicesThatNobodyMadeAreStoredOnlyInANewRecord)
     }
 }
 
+TEST(EditRecord, AFieldThatPointsAtATableTheDeviceLacksIsSearchedOverShownAndKept)
+{
+    RecordJourney journey;
+    qvservice::Service& service = journey.backend.service;
+    service.defineField(
+        "contacts", {"business_lines_id", "Business Line", "select", "int(11)", "Profile", "business_lines"});
+    service.update("contacts", RecordJourney::alice, {{"business_lines_id", "9"}});
+    journey.signIn();
+
+    journey.fill("Search Term", "Hartman");
+    journey.press(Qt::Key_Return);
+    EXPECT_TRUE(journey.shows("Contacts [1 result]")) << journey.texts().join(" | ");
+    journey.tap("Contacts tab");
+    journey.tap("Hartman");
+    journey.tap("Profile");
+    journey.screenshot("unkept-relation");
+    EXPECT_TRUE(journey.shows("Business Line"));
+    EXPECT_TRUE(journey.shows("9"));
+    journey.tap("9");
+    EXPECT_TRUE(journey.onRecordScreen()) << "nothing to pick from";
+    journey.tap("Phone and Email");
+    journey.edit("Mobile", "615 555 0142");
+    journey.tap("Save");
+    EXPECT_FALSE(journey.onRecordScreen()) << journey.texts().join(" | ");
+    journey.sync();
+    const qvservice::Row stored = service.row("contacts", RecordJourney::alice);
+    EXPECT_EQ(stored.at("mobile"), "(615) 555-0142");
+    EXPECT_EQ(stored.at("business_lines_id"), "9");
+}
+
 } // namespace qv

@@ -1,6 +1,7 @@
 #include "widgets/forms/QVFormItemFactory.h"
 
 #include "database/Dbhandler.h"
+#include "database/FieldSelect.h"
 #include "widgets/Context.h"
 #include "widgets/forms/QVFormItemChecks.h"
 #include "widgets/forms/QVFormItemDate.h"
@@ -28,7 +29,7 @@ QVFormItem* make(const QString& obj, const QString& field, const Value& data)
     return new Item(obj, field, data);
 }
 
-Maker makerFor(const FieldDefinition& definition)
+Maker makerFor(const FieldDefinition& definition, const TableModels& models)
 {
     static const QRegularExpression numericColumn("smallint|mediumint|bigint");
     static const QHash<QString, Maker> byType{
@@ -43,8 +44,11 @@ Maker makerFor(const FieldDefinition& definition)
     const QString type = definition.type.toLower();
     const QString name = definition.name.toLower();
 
-    if (definition.rel)
+    if (followedRelation(models, definition))
         return make<QVFormItemRelationship>;
+    // Nothing can be picked from a table that the device does not keep: the stored value is only shown.
+    if (definition.rel)
+        return make<QVFormItemPlain>;
     if (definition.dbtype.contains(numericColumn))
         return make<QVFormItemNumber>;
     if (byType.contains(type))
@@ -60,8 +64,9 @@ Maker makerFor(const FieldDefinition& definition)
 
 QVFormItem* QVFormItemFactory::newItem(const QString& obj, const QString& field, const Value& data)
 {
-    const FieldDefinition* definition = injectContext().db.models().field(obj, field);
-    return (definition ? makerFor(*definition) : make<QVFormItem>)(obj, field, data);
+    const TableModels& models = injectContext().db.models();
+    const FieldDefinition* definition = models.field(obj, field);
+    return (definition ? makerFor(*definition, models) : make<QVFormItem>)(obj, field, data);
 }
 
 } // namespace qv
