@@ -1,8 +1,11 @@
 #include "driver/Picking.h"
 #include "driver/RecordJourney.h"
+#include "screens/QVView.h"
 #include "support/Dates.h"
 #include "support/Json.h"
+#include "widgets/controls/ScrollArea.h"
 #include "widgets/forms/QVFormItem.h"
+#include "widgets/navigation/QVTabbedViewNavigator.h"
 
 namespace qv {
 namespace {
@@ -335,6 +338,31 @@ TEST(EventScreen, FieldsThatTheServerPutInNoGroupAreEventFields)
         journey.open("events");
         EXPECT_EQ(strtotime(journey.item("end")->dbvalue().text()) - strtotime(journey.start()), 3600);
     }
+}
+
+TEST(EventScreen, EarlierNotesScrollIntoViewOnceTheirTableHasItsHeight)
+{
+    EventScreen journey(tablet());
+    for (int step = 1; step <= 6; ++step)
+        journey.service.insert(
+            "events_action_steps",
+            {{"events_id", std::to_string(firstToday)},
+             {"category", "Phone Call"},
+             {"date", "2025-06-0" + std::to_string(step) + " 10:00:00"},
+             {"notes", "Went over the discharge plan with the nursing staff, and agreed to "
+                       "bring the outcomes report to the next in-service, with copies for "
+                       "the charge nurses of both wards."}});
+    journey.signIn();
+    journey.open("events", firstToday);
+    journey.tap("Previous Call/Visit Notes");
+    const auto* view = static_cast<QVView*>(journey.tabs().activeView());
+    const QWidget* port = view->scroller()->viewport();
+    const QWidget* header = view->findChild<QWidget*>("Previous Call/Visit Notes");
+    const QWidget* table = view->findChild<QWidget*>("previousNotes");
+    ASSERT_TRUE(header && table);
+    ASSERT_LT(header->height() + table->height(), port->height()) << "the group fits the view";
+    EXPECT_GE(header->mapTo(port, QPoint()).y(), 0);
+    EXPECT_LE(table->mapTo(port, QPoint(0, table->height())).y(), port->height());
 }
 
 } // namespace qv

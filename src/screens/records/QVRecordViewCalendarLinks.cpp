@@ -188,8 +188,9 @@ void QVRecordViewCalendar::_expandPreviousSteps(int groupNum)
                        .labels = {{"date", "Date"},
                                   {"category", "Event Type"},
                                   {"next_action_step", "Call/Visit Notes"}}});
+        // Rows that wrap are only as tall as they will be once the table has its width.
+        connect(table, &QVTable::heightChanged, this, [this, groupNum] { _checkScrollToGroup(groupNum); });
         table->setDataProvider(rows);
-        _checkScrollToGroup(groupNum);
     };
     dm.calendarModel().getPreviousSteps(data, guarded(this, shown));
 }

@@ -130,8 +130,11 @@ void QVTable::_setTableWidthFromData()
         top += row->height();
     }
     widget()->resize(rowWidth, top);
+    const bool changed = maximumHeight() != top;
     setFixedHeight(top);
     viewport()->update();
+    if (changed)
+        emit heightChanged(top);
 }
 
 QSize QVTable::sizeHint() const

@@ -34,6 +34,8 @@ public:
 signals:
     /// Not for the header row, nor for a cell that has an action of its own.
     void rowTapped(const qv::Value& record);
+    /// The rows have been laid out to a new height: at first only once the table has its real width.
+    void heightChanged(int height);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
