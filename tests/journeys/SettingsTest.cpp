@@ -65,26 +65,32 @@ TEST_F(SettingsTest, LoggingOutWaitsForAnEditThatIsHeldUpByACommit)
     EXPECT_EQ(journey.tabs().activeView()->kind, ScreenKind::Login);
 }
 
-TEST_F(SettingsTest, LogOutAsksFirstWhenARecordOnAnyTabHoldsUnsavedChanges)
+TEST(Settings, LogOutAsksFirstWhenARecordOnAnyTabHoldsUnsavedChanges)
 {
-    const std::string title = service.row("contacts", RecordJourney::alice).at("title");
-    journey.tap("Contacts tab");
-    journey.open("contacts", RecordJourney::alice);
-    journey.edit("Title", "Chief of Staff");
-    journey.tap("Settings tab");
-    journey.tap("Log Out");
-    EXPECT_TRUE(journey.shows("You have unsaved changes. Would you like to discard these changes?"));
-    journey.tap("Cancel");
-    EXPECT_EQ(journey.tabs().activeView()->kind, ScreenKind::Settings);
-    journey.tap("Contacts tab");
-    ASSERT_TRUE(journey.onRecordScreen());
-    EXPECT_EQ(journey.item("title")->value(), "Chief of Staff");
+    for (const auto& [name, device] : {std::pair{QString("phone"), phone()}, {"tablet", tablet()}}) {
+        RecordJourney journey(device);
+        qvservice::Service& service = journey.backend.service;
+        const std::string title = service.row("contacts", RecordJourney::alice).at("title");
+        journey.signIn();
+        journey.tap("Contacts tab");
+        journey.open("contacts", RecordJourney::alice);
+        journey.edit("Title", "Chief of Staff");
+        journey.tap("Settings tab");
+        journey.tap("Log Out");
+        journey.screenshot("logout-unsaved-" + name);
+        EXPECT_TRUE(journey.shows("You have unsaved changes. Would you like to discard these changes?"));
+        journey.tap("Cancel");
+        EXPECT_EQ(journey.tabs().activeView()->kind, ScreenKind::Settings);
+        journey.tap("Contacts tab");
+        ASSERT_TRUE(journey.onRecordScreen());
+        EXPECT_EQ(journey.item("title")->value(), "Chief of Staff");
 
-    journey.tap("Settings tab");
-    journey.tap("Log Out");
-    journey.tap("OK");
-    EXPECT_EQ(journey.tabs().activeView()->kind, ScreenKind::Login);
-    EXPECT_EQ(service.row("contacts", RecordJourney::alice).at("title"), title);
+        journey.tap("Settings tab");
+        journey.tap("Log Out");
+        journey.tap("OK");
+        EXPECT_EQ(journey.tabs().activeView()->kind, ScreenKind::Login);
+        EXPECT_EQ(service.row("contacts", RecordJourney::alice).at("title"), title);
+    }
 }
 
 TEST_F(SettingsTest, SignOutsThatTheUserDidNotAskForDoNotWaitForUnsavedRecords)
