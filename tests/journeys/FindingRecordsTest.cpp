@@ -51,6 +51,22 @@ TEST(SearchResults, PagesOneGroupAndOpensAResult)
     EXPECT_TRUE(journey.shows("DASHBOARD"));
 }
 
+TEST(SearchResults, SearchAgainWhenTheirTabIsSelectedAgain)
+{
+    Journey journey;
+    const qvservice::Id quill = journey.backend.service.insert(
+        "contacts", {{"first_name", "Person"}, {"last_name", "Quill"}, {"users_id", "101"}});
+    journey.signIn();
+    search(journey, "quil");
+    EXPECT_TRUE(journey.shows("Contacts [1 result]"));
+    journey.tap("Settings tab");
+    journey.backend.service.update("contacts", quill, {{"last_name", "Vance"}});
+    journey.tap("Sync Now");
+    journey.waitFor("Sync finished.");
+    journey.tap("Home tab");
+    EXPECT_TRUE(journey.shows("Contacts [0 results]"));
+}
+
 TEST(SearchResults, AGroupThatFailsShowsItsError)
 {
     Journey journey(tablet());
