@@ -106,7 +106,8 @@ Value CalendarModel::_newEvent() const
     const Value category = registry.has("eventTypeMobile") ? registry["eventTypeMobile"]
                            : registry.has("eventType")     ? registry["eventType"]
                                                            : Value("In-Service");
-    const double start = now();
+    // Times are read and written on the user's clock, which may differ from the device's.
+    const double start = onUsersClock(now(), profile().timeZone());
     return Value::record({{"show_time_as", "Busy"},
                           {"importance", ""},
                           {"start", pdate("m/d/Y g:i A", start)},

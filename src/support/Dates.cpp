@@ -263,6 +263,22 @@ double convertDateToSeconds(const QString& text, Shift direction, TimeZone zone)
     return parts.seconds();
 }
 
+double onUsersClock(double moment, TimeZone zone)
+{
+    const QDateTime utc = toDateTime(moment).toUTC();
+    if (!utc.isValid())
+        return notANumber;
+    const bool daylight = isDST(utc.addSecs(serverStandardOffset * 3600).date());
+    const int serverOffset = serverStandardOffset + daylight;
+    const int userOffset = zone.offset + (zone.dst && daylight);
+    // As in convertDate, a zone without an offset reads the server's clock as it is.
+    const QDateTime clock = utc.addSecs((userOffset == 0 ? serverOffset : userOffset) * 3600);
+    const QDate date = clock.date();
+    const QTime time = clock.time();
+    return toSeconds(
+        localTime(date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()));
+}
+
 double serverTimeToSeconds(const QString& text)
 {
     const ParsedDate parsed = parseDate(text);

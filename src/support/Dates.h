@@ -69,6 +69,10 @@ bool isDST(QDate date);
 /// Moves a time between the server's clock and the user's; the result is a "Y-m-d H:i:s" text.
 QString convertDate(const QString& text, Shift direction, TimeZone zone);
 double convertDateToSeconds(const QString& text, Shift direction, TimeZone zone);
+/// The moment moved so that the device's clock shows what the user's clock showed then: the present as the
+/// forms read it is `pdate(format, onUsersClock(now(), zone))`. It shifts as convertDate does, so that the
+/// text goes back to the server's clock as a stored time would.
+double onUsersClock(double moment, TimeZone zone);
 /// The moment that a "Y-m-d H:i:s" text of the server's clock names, whatever the user's and the device's
 /// zones; not a number when the text cannot be read.
 double serverTimeToSeconds(const QString& text);

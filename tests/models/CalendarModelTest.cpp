@@ -67,12 +67,15 @@ TEST_F(Calendar, ARecordIsShownOnTheUsersClock)
 
 TEST_F(Calendar, ANewEventLastsAnHourAndADuplicateLeavesItsSeries)
 {
-    backend.setTime("2025-06-18 23:30:00");
+    // The device keeps New York time, an hour ahead of the user's US Central and three of US Pacific.
+    backend.setTime("2025-06-19 00:30:00");
     client.core().identity.profile.set("registry", json(R"({"eventType": "Lunch"})"));
     const Value fresh = defaults().data;
     EXPECT_EQ(fresh["start"].text(), "06/18/2025 11:30 PM");
     EXPECT_EQ(fresh["end"].text(), "06/19/2025 12:30 AM");
     EXPECT_EQ(fresh["subject"].text(), "Lunch");
+    client.core().identity.profile.set("tz", json(R"({"offset": "-8", "dst": 1})"));
+    EXPECT_EQ(defaults().data["start"].text(), "06/18/2025 9:30 PM");
 
     client.query("UPDATE events SET complete = 'Yes'");
     const Value inSeries = client.scalar("SELECT id FROM events WHERE events_series_id > 0");

@@ -98,6 +98,25 @@ TEST(Dates, ReadsTheServersClockAsAMoment)
     EXPECT_TRUE(std::isnan(serverTimeToSeconds("0000-00-00 00:00:00")));
 }
 
+TEST(Dates, TellsThePresentOnTheUsersClockWhateverTheDevicesZone)
+{
+    const auto utc = [](const char* text) {
+        return double(QDateTime::fromString(text, Qt::ISODate).toSecsSinceEpoch());
+    };
+    const struct {
+        const char *moment, *user;
+        TimeZone zone;
+    } cases[] = {
+        {"2024-01-05T16:00:07Z", "2024-01-05 10:00:07", {}},
+        {"2024-01-05T16:00:07Z", "2024-01-05 08:00:07", {-8, true}},
+        {"2024-07-06T04:30:00Z", "2024-07-06 00:30:00", {-5, true}},
+        {"2024-07-06T04:30:00Z", "2024-07-05 22:30:00", {-6, false}},
+        {"2024-01-05T16:00:07Z", "2024-01-05 10:00:07", {0, false}},
+    };
+    for (const auto& [moment, user, zone] : cases)
+        EXPECT_EQ(pdate(dbDateTime, onUsersClock(utc(moment), zone)), user) << moment << " " << zone.offset;
+}
+
 TEST(Dates, DaylightTimeChangesOnItsSundays)
 {
     for (const QDate first : {QDate(2025, 3, 9), QDate(2026, 3, 8)})
