@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QHash>
 #include <QHostAddress>
-#include <QSslCertificate>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace qv {
@@ -43,9 +43,17 @@ QString apiAddress(QString& value)
     return url.scheme() == u"https" || onLoopback ? "" : "must be an https address, except on loopback";
 }
 
+// Read by hand: the TLS library must not be loaded before the application object exists, which it needs.
 QString certificateFile(QString& value)
 {
-    return QSslCertificate::fromPath(value).isEmpty() ? "must name a readable PEM file" : "";
+    constexpr qint64 largest = 16 * 1024 * 1024;
+    static const QRegularExpression block(
+        "-----BEGIN CERTIFICATE-----([A-Za-z0-9+/=\\s]+)-----END CERTIFICATE-----");
+    QFile file(value);
+    const QRegularExpressionMatch pem =
+        block.match(file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.read(largest)) : QString());
+    const bool holdsOne = pem.hasMatch() && !QByteArray::fromBase64(pem.captured(1).toLatin1()).isEmpty();
+    return holdsOne ? "" : "must name a readable PEM file";
 }
 
 struct Key {

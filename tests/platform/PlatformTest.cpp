@@ -45,6 +45,13 @@ TEST(Settings, NamesTheKeyThatIsMissingOrMalformed)
         EXPECT_TRUE(settings.error && settings.msg.contains(line.split('=').first())) << line.toStdString();
     }
     EXPECT_TRUE(Settings::load("missing.ini").msg.contains("missing.ini"));
+
+    QTemporaryFile notPem;
+    ASSERT_TRUE(notPem.open());
+    notPem.write("-----BEGIN CERTIFICATE-----\n\n-----END CERTIFICATE-----\n");
+    notPem.close();
+    EXPECT_THAT(load(required + "caFile=" + notPem.fileName().toUtf8()).msg.toStdString(),
+                testing::HasSubstr("caFile"));
 }
 
 TEST(Storage, IsOpenToItsOwnerOnly)

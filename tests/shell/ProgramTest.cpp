@@ -10,12 +10,19 @@ namespace {
 
 TEST(ProgramTest, AnswersOrRefusesInOneLineWithoutADisplay)
 {
-    // Good settings and storage, so that only the missing display stands in the way.
+    // Good settings and storage, so that only the missing display stands in the way. Nothing may be said
+    // about the certificates either, which are read before there is an application.
     const QTemporaryDir folder;
+    const QString certificate = folder.filePath("certificate.pem");
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
+                              "/CN=127.0.0.1", "-keyout", folder.filePath("key.pem"), "-out", certificate});
+    ASSERT_TRUE(openssl.waitForFinished(-1) && openssl.exitCode() == 0);
     const QString settings = folder.filePath("settings.ini");
     QFile file(settings);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("urlBase=http://127.0.0.1:9/\napi_key=key\nsiteUrl=http://127.0.0.1:9\n");
+    file.write("urlBase=http://127.0.0.1:9/\napi_key=key\nsiteUrl=http://127.0.0.1:9\ncaFile="
+               + certificate.toUtf8() + "\n");
     file.close();
 
     struct Case {
