@@ -135,10 +135,24 @@ private:
     void _storeIds(const QString& table, const Value& pairs)
     {
         const QList<LocalId> sent = recordsOf(_batch.entries, table);
+        QHash<LocalId, ServerId> given;
         for (const Value& pair : pairs.items()) {
             const LocalId id = toId(pair["offline_id"]);
-            if (const ServerId serverId = toId(pair["id"]); serverId && sent.contains(id))
-                _storeId(table, id, serverId);
+            const ServerId serverId = toId(pair["id"]);
+            if (!serverId || !sent.contains(id))
+                continue;
+            // The first id that a record gets counts; a record holds only one.
+            if (const ServerId first = given.value(id); first != 0) {
+                if (first != serverId)
+                    _result.extraIds.append(QString("a second id for %1 %2: %3, after %4")
+                                                .arg(table)
+                                                .arg(id)
+                                                .arg(serverId)
+                                                .arg(first));
+                continue;
+            }
+            given.insert(id, serverId);
+            _storeId(table, id, serverId);
         }
     }
 

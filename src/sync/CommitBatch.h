@@ -34,6 +34,8 @@ struct WriteBack {
     QSet<qint64> waitingEntries;
     /// Downloaded copies of new records, which have been merged into the originals and are gone.
     QList<std::pair<QString, LocalId>> mergedCopies;
+    /// For the application log: the further ids that the reply gave records which already had one from it.
+    QStringList extraIds;
 };
 
 WriteBack writeBack(Transaction& tx, const CommitBatch& batch, const Value& reply);

@@ -22,6 +22,9 @@ void SyncUpdates::_runSync()
     _numConflicts = 0;
     _iterations = 0;
     _waitingEntries.clear();
+    _retriedEntries.clear();
+    _setAsideEntries.clear();
+    _setAsideFailure.reset();
     _edits.hold();
     _runCommitSyncStep();
 }
@@ -35,18 +38,19 @@ void SyncUpdates::_ended()
 void SyncUpdates::_runCommitSyncStep()
 {
     const char* const context = "SyncUpdates::_runCommitSyncStep";
-    _context.db.transact(
-        [skipped = _waitingEntries](Transaction& tx) { return takeBatch(tx, commitLimit, skipped); },
-        orAbort(context, [this](const CommitBatch& batch) { _processSingleCommit(batch); }), context);
+    _context.db.transact([skipped = _waitingEntries + _setAsideEntries](
+                             Transaction& tx) { return takeBatch(tx, commitLimit, skipped); },
+                         orAbort(context, [this](const CommitBatch& batch) { _processSingleCommit(batch); }),
+                         context);
 }
 
 void SyncUpdates::_processSingleCommit(const CommitBatch& batch)
 {
     _numConflicts = batch.unreportedConflicts;
     if (batch.entries.isEmpty() && _waitingEntries.isEmpty())
-        return _finish();
+        return _end();
     if (batch.entries.isEmpty()) {
-        _waitingEntries.clear();
+        _retriedEntries.unite(std::exchange(_waitingEntries, {}));
         return _runCommitSyncStep();
     }
 
@@ -63,32 +67,54 @@ void SyncUpdates::_processSingleCommit(const CommitBatch& batch)
 
 void SyncUpdates::_commitFailed(const CommitBatch& batch, const Response& failure)
 {
-    if (!isConnectionFailure(failure)) {
-        _context.db.transact([entries = batch.entries](Transaction& tx) {
-            for (const ChangeEntry& entry : entries)
-                ChangeLog(tx).countRefusal(entry);
-        });
-    }
-    abort(failure, "SyncBase::run");
+    if (isConnectionFailure(failure))
+        return abort(failure, "SyncBase::run");
+    _context.db.transact([entries = batch.entries](Transaction& tx) {
+        for (const ChangeEntry& entry : entries)
+            ChangeLog(tx).countRefusal(entry);
+    });
+    // Queued after the count, so the next cycle reads the log as it has left it.
+    _setAside(batch, failure, "SyncBase::run");
 }
 
 void SyncUpdates::_writeBack(const CommitBatch& batch, const Value& reply)
 {
     const char* const context = "SyncUpdates::_writeBack";
-    _context.db.transact([batch, reply](Transaction& tx) { return writeBack(tx, batch, reply); },
-                         orAbort(context, [this](const WriteBack& result) { _afterWriteBack(result); }),
-                         context);
+    _context.db.transact(
+        [batch, reply](Transaction& tx) { return writeBack(tx, batch, reply); },
+        orAbort(context, [this, batch](const WriteBack& result) { _afterWriteBack(batch, result); }),
+        context);
 }
 
-void SyncUpdates::_afterWriteBack(const WriteBack& result)
+void SyncUpdates::_afterWriteBack(const CommitBatch& batch, const WriteBack& result)
 {
+    for (const QString& extra : result.extraIds)
+        _context.log.logEntry("SyncUpdates: " + extra);
     if (result.settled == 0)
-        return abort(Responses::error("The server took none of the changes."), "SyncUpdates::_writeBack");
+        return _setAside(batch, Responses::error("The server took none of the changes."),
+                         "SyncUpdates::_writeBack");
 
     for (const auto& [table, id] : result.mergedCopies)
         _context.host.removeRecentItem(table, id);
-    _waitingEntries.unite(result.waitingEntries);
+    for (const qint64 entry : result.waitingEntries)
+        (_retriedEntries.contains(entry) ? _setAsideEntries : _waitingEntries).insert(entry);
     _runCommitSyncStep();
+}
+
+void SyncUpdates::_setAside(const CommitBatch& batch, const Response& failure, const QString& context)
+{
+    for (const ChangeEntry& entry : batch.entries)
+        _setAsideEntries.insert(entry.id);
+    if (!_setAsideFailure)
+        _setAsideFailure = {failure, context};
+    _runCommitSyncStep();
+}
+
+void SyncUpdates::_end()
+{
+    if (_setAsideFailure)
+        return abort(_setAsideFailure->first, _setAsideFailure->second);
+    _finish();
 }
 
 void SyncUpdates::_countIterations(const CommitBatch& batch)

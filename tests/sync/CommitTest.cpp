@@ -243,6 +243,79 @@ TEST_F(Commit, AReplyThatSettlesNothingAbortsAndKeepsTheLog)
     EXPECT_EQ(logged(), 0);
 }
 
+TEST_F(Commit, AnEntryThatTheServerNeverSettlesHoldsBackNoOtherTable)
+{
+    // Each rewrite leaves the replies to other tables alone.
+    const std::map<std::string, qvservice::Rewrite> keepsOut{
+        {"answers a new contact with neither an id nor a conflict",
+         [](const std::string& body) {
+             Value reply = json_decode(body.c_str()).data;
+             Value data = reply["data"];
+             if (data.has("contacts"))
+                 data.set("contacts", json(R"({"ids": [], "conflicts": []})"));
+             return json_encode(reply.set("data", data)).toStdString();
+         }},
+        {"refuses every request with contacts",
+         [](const std::string& body) {
+             return body.find(R"("contacts")") == std::string::npos
+                        ? body
+                        : std::string(R"({"errorno": "Unknown contact", "data": []})");
+         }},
+    };
+    for (const auto& [name, rewrite] : keepsOut) {
+        SCOPED_TRACE(name);
+        const QString lastName = "Kept out " + QString::fromStdString(name).left(7);
+        const LocalId contact = insert("contacts", {{"last_name", lastName}});
+        const LocalId bill = insert("expenses", {{"business_purpose", "Lunch " + lastName}});
+        const LocalId trip = insert("mileage", {{"date", "2025-06-18"}});
+        const LocalId attendee =
+            insert("events_attendees", {{"events_id", localId("events", 5001)}, {"contacts_id", contact}});
+        popups.forget();
+        service.rewrite("commit", rewrite, qvservice::always);
+        for (int run = 0; run < 2; ++run) {
+            service.clearRequests();
+            commit();
+            expectAborted();
+            EXPECT_EQ(serverId("contacts", contact), 0);
+            // The attendee is on the server, and waits for the contact.
+            EXPECT_NE(serverId("events_attendees", attendee), 0);
+            EXPECT_EQ(logged(), 2);
+            EXPECT_THAT(issues().join("\n"), Says("SyncUpdates"));
+        }
+        EXPECT_EQ(remote("expenses", serverId("expenses", bill), "business_purpose"),
+                  "Lunch " + lastName.toStdString());
+        EXPECT_EQ(remote("mileage", serverId("mileage", trip), "date"), "2025-06-18");
+
+        // The contact goes with the next run that the service lets through, and only once.
+        service.clearFaults();
+        popups.forget();
+        sync();
+        EXPECT_TRUE(popups.alerts.isEmpty());
+        EXPECT_EQ(service.rows("contacts", {{"last_name", lastName.toStdString()}}).size(), 1u);
+        EXPECT_NE(serverId("contacts", contact), 0);
+        EXPECT_EQ(remote("events_attendees", serverId("events_attendees", attendee), "contacts_id"),
+                  std::to_string(serverId("contacts", contact)));
+        EXPECT_EQ(logged(), 0);
+    }
+}
+
+TEST_F(Commit, OfTwoIdsForOneNewRecordTheFirstCounts)
+{
+    const LocalId contact = insert("contacts", {{"last_name", "Twice"}});
+    alterReply("commit", [contact](Value& data) {
+        Value ids = data["contacts"]["ids"];
+        ids.append(Value::record({{"id", 999999}, {"offline_id", contact}}));
+        data.set("contacts", Value(data["contacts"]).set("ids", ids));
+    });
+    commit();
+
+    const std::string given = service.rows("contacts", {{"last_name", "Twice"}}).at(0).at("id");
+    EXPECT_EQ(std::to_string(serverId("contacts", contact)), given);
+    EXPECT_THAT(json_encode(Value::listOf(backend.requests("appLog"))), Says("999999"));
+    EXPECT_EQ(logged(), 0);
+    EXPECT_TRUE(popups.alerts.isEmpty());
+}
+
 TEST_F(Commit, ANewRecordIsSettledOnlyByItsIdOrAConflictOfItsOwn)
 {
     const LocalId kept = insert("contacts", {{"last_name", "Kept"}});
