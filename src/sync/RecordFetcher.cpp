@@ -1,5 +1,7 @@
 #include "sync/RecordFetcher.h"
 
+#include "support/Dates.h"
+
 #include "sync/Relations.h"
 #include "sync/SyncTables.h"
 
@@ -83,8 +85,11 @@ void RecordFetcher::_store(const SharedIntake& intake, ReceivedTables tables, co
     }
     ReceivedTable table = tables.takeFirst();
     intake->gotObjects.insert(table.name);
-    const auto write = [name = table.name, fields = table.fields, report = intake->report](
-                           Transaction& tx, const Rows& rows) { storeRows(tx, name, fields, rows, *report); };
+    const QString serverNow = convertDate(pdate(dbDateTime), Shift::ToServer, _context.profile().timeZone());
+    const auto write = [name = table.name, fields = table.fields, serverNow,
+                        report = intake->report](Transaction& tx, const Rows& rows) {
+        storeRows(tx, name, fields, rows, serverNow, *report);
+    };
     _context.db.upsert(std::move(table.rows), table.name,
                        onSuccess(intake->owner, done, [=, this] { _store(intake, tables, done); }), write);
 }

@@ -74,11 +74,42 @@ bool looksLike(const Value& record, const Value& sent)
     });
 }
 
+bool isRelation(const TableModels& models, const QString& table, const QString& field, const QString& target)
+{
+    return std::ranges::any_of(relationFields(models, table), [&](const RelationField& relation) {
+        return relation.name == field && relation.target == target;
+    });
+}
+
+/// Whether the events have series, and their attendees events.
+bool hasSeries(const TableModels& models)
+{
+    return models.field("events", "end") && isRelation(models, "events", "events_series_id", "events_series")
+           && isRelation(models, "events_attendees", "events_id", "events");
+}
+
+/// The rows, of events or of their attendees, that belong to an event of a series that the user has deleted
+/// without the server knowing yet, and that had not ended by `serverNow`. The ids of the rows to look at
+/// follow.
+Sql takenByDeletedSeries(const QString& table, const QString& serverNow)
+{
+    const Sql ofDeletedSeries(
+        "e.events_series_id IN (SELECT s.id FROM events_series s WHERE s.status = 0 AND "
+        "s.id IN (SELECT rec_id FROM modified_records WHERE object = 'events_series')) "
+        "AND datetime(e.`end`) > datetime(?) ",
+        {serverNow});
+    if (table == u"events")
+        return "SELECT e.id AS id FROM events e WHERE e.status = 1 AND " + ofDeletedSeries + "AND e.id IN";
+    return "SELECT a.id AS id FROM events_attendees a CROSS JOIN events e ON e.id = a.events_id "
+           "WHERE a.status = 1 AND "
+           + ofDeletedSeries + "AND a.id IN";
+}
+
 /// Stores the rows of one transaction.
 class RowWriter {
 public:
-    RowWriter(Transaction& tx, const QString& table, StoreReport& report)
-        : _tx(tx), _table(table), _report(report)
+    RowWriter(Transaction& tx, const QString& table, const QString& serverNow, StoreReport& report)
+        : _tx(tx), _table(table), _serverNow(serverNow), _report(report)
     {}
 
     void write(Rows records)
@@ -100,6 +131,7 @@ public:
             _report.heldBack |= edit.restore(_tx) == PendingEdit::Server::Disagrees;
             _report.deleted.removeAll(std::pair(_table, edit.id()));
         }
+        _retireWhatADeletedSeriesTook();
         _resolveMissingRefs();
     }
 
@@ -111,6 +143,24 @@ private:
             _report.heldBack |= 0 < std::erase_if(records, [&](const Value& record) {
                                     return !_localIds.contains(serverIdOf(record)) && looksLike(record, sent);
                                 });
+        }
+    }
+
+    /// The deletion of a series marks the events that the device holds at that moment, with their attendees.
+    /// Until the server has heard of it, those that arrive later go the same way, or they would come back.
+    void _retireWhatADeletedSeriesTook()
+    {
+        if ((_table != u"events" && _table != u"events_attendees") || !hasSeries(_tx.models())
+            || !_tx.scalar("SELECT 1 FROM modified_records WHERE object = 'events_series' LIMIT 1").exists())
+            return;
+        ChangeLog log(_tx);
+        for (const Value& row :
+             _tx.queryIn(takenByDeletedSeries(_table, _serverNow), _localIds.values()).rows) {
+            const LocalId id = row["id"].integer();
+            if (const std::optional<LocalRecord> record = LocalRecord::read(_tx, _table, id);
+                record && !log.entryId(_table, id))
+                log.add(_table, id, record->image);
+            _tx.query(Sql("UPDATE % SET status = 0 WHERE id = ?", {id}).with({Sql::name(_table)}));
         }
     }
 
@@ -155,6 +205,7 @@ private:
 
     Transaction& _tx;
     const QString& _table;
+    const QString& _serverNow;
     StoreReport& _report;
     QHash<ServerId, LocalId> _localIds;
 };
@@ -182,14 +233,14 @@ ResponseOf<ReceivedTables> decodeTables(const Value& data, const TableModels& mo
 }
 
 void storeRows(Transaction& tx, const QString& table, const QStringList& fields, const Rows& rows,
-               StoreReport& report)
+               const QString& serverNow, StoreReport& report)
 {
     const RecordMaker toRecord(fields);
     Rows records;
     records.reserve(rows.size());
     for (const Value& row : rows)
         records.push_back(toRecord(row));
-    RowWriter(tx, table, report).write(std::move(records));
+    RowWriter(tx, table, serverNow, report).write(std::move(records));
 }
 
 } // namespace qv
