@@ -41,6 +41,12 @@ void EventSave::_load(const Value& data)
         _event.remove("recurrence").remove("address").remove("last_modified_on");
     }
     _event.merge(data);
+    _data = data;
+}
+
+bool EventSave::_sets(const char* field) const
+{
+    return !_stored.exists() || _data.has(field);
 }
 
 void EventSave::_formatInput()
@@ -56,9 +62,10 @@ void EventSave::_formatInput()
         _event.set("users_id", _user.id);
     if (_event["all_day"] == "Yes")
         _event.set("start_time", "12:00 AM").set("end_time", "11:59 PM");
-    else
+    else if (_sets("all_day"))
         _event.set("all_day", "No");
-    _formatCompletion();
+    if (_sets("complete"))
+        _formatCompletion();
 
     const double start = strtotime(_event["start"].text());
     const double end = strtotime(_event["end"].text());
@@ -68,7 +75,7 @@ void EventSave::_formatInput()
     _event.set("notify", "No")
         .set("status", 1)
         .set("contact_accounts_id", toId(_event["contact_accounts_id"]));
-    if (_event["category"] != "In-Service")
+    if (_event["category"] != "In-Service" && (_sets("category") || _sets("in_service_type")))
         _event.set("in_service_type", "");
     if (_event["importance"] == "_empty")
         _event.set("importance", "");

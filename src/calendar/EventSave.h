@@ -19,6 +19,9 @@ private:
     void _load(const Value& data);
     void _formatInput();
     void _formatCompletion();
+    /// True for every field of a new event, and for those of a stored one that the data holds: what the form
+    /// left alone keeps its stored value, even one that is none of the field's choices.
+    bool _sets(const char* field) const;
     bool _concernsSeries() const;
     void _saveSingle();
     void _replaceWithSeries(bool keepsAttendees);
@@ -30,6 +33,8 @@ private:
     Value _stored;
     /// The event as it is to be, with its times on the user's clock.
     Value _event;
+    /// What the caller gave.
+    Value _data;
     bool _failedOnAttendees = false;
 };
 

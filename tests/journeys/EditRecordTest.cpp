@@ -70,7 +70,9 @@ TEST(EditRecord, ChoicesThatNobodyMadeAreStoredOnlyInANewRecord)
                         {"best_days", "Sunday"},
                         {"birthday", ""},
                         {"seen", ""}});
-        service.update("events", 5001, {{"importance", ""}, {"show_time_as", "Away"}});
+        service.update(
+            "events", 5001,
+            {{"importance", ""}, {"show_time_as", "Away"}, {"all_day", ""}, {"complete", "Perhaps"}});
         qvservice::Row contact = service.row("contacts", RecordJourney::alice);
         qvservice::Row event = service.row("events", 5001);
 
