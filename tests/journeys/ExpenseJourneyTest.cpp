@@ -1,5 +1,6 @@
 #include "driver/RecordJourney.h"
 
+#include "support/Json.h"
 #include "widgets/forms/QVFormItem.h"
 
 namespace qv {
@@ -186,6 +187,48 @@ TEST(Expenses, WithoutTheEditRightTheApprovalIsReadAndNothingOpens)
     EXPECT_FALSE(journey.shows("Save"));
     for (const char* field : {"amount", "start", "end", "miles"})
         EXPECT_TRUE(journey.item(field)->disabled()) << field;
+}
+
+TEST(Expenses, AnExpenseIsDeliveredWhileTheServiceKeepsANewContactOut)
+{
+    // The service takes the contact in, but never says so.
+    const auto keepOut = [](const std::string& body) {
+        Value reply = json_decode(body.c_str()).data;
+        if (reply["data"].has("contacts"))
+            reply.set("data", Value(reply["data"]).set("contacts", json(R"({"ids": [], "conflicts": []})")));
+        return json_encode(reply).toStdString();
+    };
+    for (const auto& [name, device] : {std::pair{QString("phone"), phone()}, {"tablet", tablet()}}) {
+        SCOPED_TRACE(name.toStdString());
+        ExpenseJourney journey(device);
+        journey.service.rewrite("commit", keepOut, qvservice::always);
+        journey.signIn();
+
+        journey.open("contacts");
+        journey.edit("First Name", "Nora");
+        journey.edit("Last Name", "Quill");
+        journey.tap("Save");
+        EXPECT_TRUE(journey.showsPart("an error occurred while syncing your data"));
+        journey.tap("OK");
+
+        journey.open("expenses");
+        journey.chooseCategory("Parking");
+        journey.edit("Amount", "9.50");
+        journey.edit("Business Purpose", "Parking at the clinic");
+        journey.tap("Save");
+        EXPECT_TRUE(journey.showsPart("an error occurred while syncing your data"));
+        journey.screenshot("kept-out-contact-alert-" + name);
+        journey.tap("OK");
+
+        EXPECT_EQ(journey.service.rows("expenses", {{"business_purpose", "Parking at the clinic"}}).size(),
+                  1u);
+        EXPECT_EQ(journey.scalar("SELECT group_concat(object) FROM modified_records"), "contacts");
+        EXPECT_EQ(journey.scalar("SELECT ifnull(qv_id, 0) FROM contacts WHERE last_name = 'Quill'"), 0);
+        journey.tap("Contacts tab");
+        journey.tap("Last page");
+        EXPECT_TRUE(journey.shows("Quill"));
+        journey.screenshot("kept-out-contact-list-" + name);
+    }
 }
 
 } // namespace qv
