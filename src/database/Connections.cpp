@@ -20,8 +20,11 @@ Response openFile(SqlEngine& engine, const DatabaseFiles& files, const QString& 
     const QFileInfo file(files.path(dbName));
     const bool isNew = !file.exists();
     // The engine would take a file cut down to nothing for a new database.
-    if (!isNew && !create && file.size() == 0)
-        return Responses::error("The database file is empty.");
+    if (!isNew && !create && file.size() == 0) {
+        Response empty = Responses::error("The database file is empty.");
+        empty.errorCode = unreadableFile;
+        return empty;
+    }
     // Side files that outlived their database must not be replayed into a new one.
     if (isNew)
         files.remove(dbName);
@@ -57,8 +60,12 @@ ResponseOf<Opened> Connections::connect(const QString& dbName, const QString& em
 
     Handle& handle = _handles[dbName] = {};
     auto engine = std::make_unique<SqlEngine>();
-    if (openFile(*engine, _files, dbName, encryption.data, create).error)
-        return Responses::error(isNew ? "Could not create database" : "Could not connect to database");
+    if (const Response opened = openFile(*engine, _files, dbName, encryption.data, create); opened.error) {
+        Response failed =
+            Responses::error(isNew ? "Could not create database" : "Could not connect to database");
+        failed.errorCode = opened.errorCode;
+        return failed;
+    }
     handle = {.sync = std::move(engine), .connected = true};
     return Responses::of(Opened{isNew});
 }
@@ -92,6 +99,17 @@ void Connections::_opened(const QString& dbName, const Response& response)
         disconnect(dbName);
     else
         _handles[dbName].connected = true;
+}
+
+ResponseOf<bool> Connections::prepareKeys() const
+{
+    return EncryptionKeys::prepare(_keyFile);
+}
+
+Response Connections::setAside(const QString& dbName)
+{
+    disconnect(dbName);
+    return _files.setAside(dbName);
 }
 
 ResponseOf<Encryption> Connections::_getEncryption(const QString& dbName, const QString& email) const

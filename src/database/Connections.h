@@ -30,6 +30,10 @@ public:
     void connecta(const QString& dbName, const QString& email, bool create, Callback done);
     /// Also ends an open that is still under way.
     void disconnect(const QString& dbName);
+    /// `EncryptionKeys::prepare` on the installation's key file.
+    ResponseOf<bool> prepareKeys() const;
+    /// Closes the database and `DatabaseFiles::setAside`.
+    Response setAside(const QString& dbName);
 
     bool hasConnection(const QString& dbName) const;
     /// Holds for as long as the present connection to this database stays open.

@@ -3,10 +3,39 @@
 #include <QDir>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
+
 constexpr QLatin1String ext(".sqlite");
+
+const QStringList& sideSuffixes()
+{
+    static const QStringList suffixes{"-wal", "-shm", "-journal"};
+    return suffixes;
+}
+
+} // namespace
+
+ResponseOf<QString> setAsidePath(const QString& path, const QStringList& sideSuffixes)
+{
+    const QStringList suffixes = QStringList{""} + sideSuffixes;
+    const auto isFree = [&suffixes](const QString& name) {
+        return std::ranges::none_of(suffixes,
+                                    [&name](const QString& suffix) { return QFile::exists(name + suffix); });
+    };
+    QString aside;
+    for (int number = 1; aside.isEmpty() || !isFree(aside); ++number)
+        aside = path + ".unreadable-" + QString::number(number);
+    // The file itself goes first: until it has moved, the side files still belong to it.
+    for (const QString& suffix : suffixes) {
+        QFile file(path + suffix);
+        if (file.exists() && !file.rename(aside + suffix))
+            return Responses::error(file.errorString());
+    }
+    return Responses::of(aside);
 }
 
 QString DatabaseFiles::path(const QString& dbName) const
@@ -47,12 +76,17 @@ bool DatabaseFiles::createPrivate(const QString& dbName) const
 Response DatabaseFiles::remove(const QString& dbName) const
 {
     // The main file goes first: should it refuse, its write-ahead log still holds committed rows.
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    for (const QString& suffix : QStringList{""} + sideSuffixes()) {
         QFile file(path(dbName) + suffix);
         if (file.exists() && !file.remove())
             return Responses::error(file.errorString());
     }
     return Responses::success();
+}
+
+ResponseOf<QString> DatabaseFiles::setAside(const QString& dbName) const
+{
+    return setAsidePath(path(dbName), sideSuffixes());
 }
 
 } // namespace qv

@@ -48,6 +48,12 @@ Response Dbhandler::removeDatabase(const QString& dbName)
     return _connections.files().remove(dbName);
 }
 
+Response Dbhandler::setAsideDatabase(const QString& dbName)
+{
+    disconnect(dbName);
+    return _connections.setAside(dbName);
+}
+
 ResponseOf<QueryResult> Dbhandler::query(const Sql& sql, const QString& conName, Count count)
 {
     return _statements.query(sql, conName, count);

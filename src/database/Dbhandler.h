@@ -43,6 +43,11 @@ public:
     ResponseOf<QStringList> databaseNames() const { return _connections.files().names(); }
     /// Closes the database and deletes its file and side files. Success also when there were none.
     Response removeDatabase(const QString& dbName);
+    /// Closes the database and renames its files out of the way, keeping them (`DatabaseFiles::setAside`).
+    Response setAsideDatabase(const QString& dbName);
+    /// Makes sure that the installation's key file can be used; true when its keys are new
+    /// (`EncryptionKeys::prepare`).
+    ResponseOf<bool> prepareKeys() const { return _connections.prepareKeys(); }
 
     // Statements
 

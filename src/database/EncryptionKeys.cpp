@@ -1,5 +1,6 @@
 #include "database/EncryptionKeys.h"
 
+#include "database/DatabaseFiles.h"
 #include "support/Texts.h"
 
 #include <QDir>
@@ -85,6 +86,24 @@ ResponseOf<EncryptionKeys> EncryptionKeys::loadOrCreate(const QString& path)
 {
     if (!QFile::exists(path))
         create(path);
+    return load(path);
+}
+
+ResponseOf<bool> EncryptionKeys::prepare(const QString& path)
+{
+    if (QFile::exists(path)) {
+        if (!load(path).error)
+            return Responses::of(false);
+        if (const auto aside = setAsidePath(path); aside.error)
+            return aside.outcome();
+    }
+    if (const auto made = loadOrCreate(path); made.error)
+        return made.outcome();
+    return Responses::of(true);
+}
+
+ResponseOf<EncryptionKeys> EncryptionKeys::load(const QString& path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Responses::error("The key file " + path + " cannot be read or created.");

@@ -13,11 +13,18 @@ struct EncryptionKeys {
     QString keySuffix;
 
     /// Reads the owner-only file, or makes it with random values when it is missing. A file that cannot be
-    /// used is an error and is never replaced: the databases could not be opened again.
+    /// used is an error and is not replaced here: the databases could not be opened again.
     static ResponseOf<EncryptionKeys> loadOrCreate(const QString& path);
+    /// Makes sure that the file holds keys, before any database is opened: a file that cannot be used is set
+    /// aside (`setAsidePath`), and a missing one made. True when the keys are new, so that no database made
+    /// before can be opened with them.
+    static ResponseOf<bool> prepare(const QString& path);
 
     QByteArray coreKey() const;
     QByteArray userKey(const QString& email) const;
+
+private:
+    static ResponseOf<EncryptionKeys> load(const QString& path);
 };
 
 /// Sixteen bytes from the first 17 characters of the text.

@@ -54,8 +54,11 @@ Response SqlEngine::open(const QString& path, const Encryption& encryption)
         sqlite3_open_v2(path.toUtf8().constData(), &_handle, flags, nullptr) == SQLITE_OK
         && sqlite3_key(_handle, encryption.key.constData(), int(encryption.key.size())) == SQLITE_OK;
     Response response = opened ? _configure(encryption) : Response(_engineError({}).response);
-    if (response.error)
+    if (response.error) {
+        const int code = sqlite3_errcode(_handle);
+        response.errorCode = code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? unreadableFile : 0;
         close();
+    }
     return response;
 }
 

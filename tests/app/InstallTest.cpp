@@ -1,11 +1,26 @@
 #include "app/AppTest.h"
+#include "app/install/DatabaseLifetimes.h"
+#include "support/Dates.h"
 #include "support/Json.h"
 #include "support/Texts.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace qv {
 namespace {
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void overwrite(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+}
 
 struct InstallTest : AppTest {
     Value installationRow() { return client.queryCore("SELECT * FROM installationId").at(0); }
@@ -46,21 +61,63 @@ TEST_F(InstallTest, CompletesAnOlderOrHalfMadeCoreDatabase)
     EXPECT_EQ(client.queryCore("SELECT id FROM db_ttl WHERE last_sync_date > 0").size(), 1U);
 }
 
-TEST_F(InstallTest, ADamagedCoreDatabaseStopsTheStartAndALostOneTakesTheUsersWithIt)
+TEST_F(InstallTest, ACoreDatabaseThatCannotBeReadIsSetAsideAndOneThatIsLostIsMadeAnew)
 {
     client.signIn();
+    renameAContact("Quill");
     client.quit();
-    QFile core(client.storage().path("core.sqlite"));
-    ASSERT_TRUE(core.open(QFile::WriteOnly) && core.write(QByteArray(4096, 'x')) && core.flush());
+    const QString core = client.storage().path("core.sqlite");
+    overwrite(core, QByteArray(4096, 'x'));
     client.launch();
-    EXPECT_EQ(popups.openAlert(), "Could not connect to database");
-    EXPECT_FALSE(app().verified() || client.window.loginForm);
-    EXPECT_TRUE(hasDatabase());
-
-    core.remove();
-    client.restart();
+    EXPECT_THAT(popups.openAlert(), Says("could not be read, so it has been set aside"));
     EXPECT_TRUE(app().verified() && client.window.loginForm);
-    EXPECT_FALSE(hasDatabase());
+    EXPECT_EQ(contentOf(core + ".unreadable-1"), QByteArray(4096, 'x'));
+    popups.answer();
+    client.signIn();
+    EXPECT_TRUE(serverHasContact("Quill"));
+
+    // Whose databases are these, and how long may they live? A lost core database no longer tells.
+    renameAContact("Quarry");
+    client.quit();
+    QFile::remove(core);
+    client.launch();
+    EXPECT_EQ(popups.alerts, QStringList());
+    EXPECT_EQ(Value::list(client.queryCore("SELECT db_name, last_sync_date, ttl FROM db_ttl")),
+              Value::list({Value::record({{"db_name", UserDatabase::getDbName(email)},
+                                          {"last_sync_date", qint64(now())},
+                                          {"ttl", DatabaseLifetimes::dbttl}})}));
+    client.signIn();
+    EXPECT_TRUE(serverHasContact("Quarry"));
+}
+
+TEST_F(InstallTest, WithItsKeysLostOrDamagedTheClientSetsItsDataAsideAndSignsInOnline)
+{
+    const QString keys = client.storage().configDirectory() + "/keys.ini";
+    const std::function<void()> causes[] = {[&] { QFile::remove(keys); },
+                                            [&] { overwrite(keys, "cryptSalt=x\n"); }};
+    for (const auto& cause : causes) {
+        client.signIn();
+        client.signOut();
+        client.quit();
+        const QStringList before = client.storage().fileNames().filter(".sqlite");
+        cause();
+        client.launch();
+        EXPECT_THAT(popups.openAlert(), Says("The keys to the data on this device were lost"));
+        popups.answer();
+        EXPECT_TRUE(app().verified() && client.window.loginForm);
+        const QStringList after = client.storage().fileNames();
+        for (const QString& file : before.filter(QRegularExpression("sqlite$")))
+            EXPECT_TRUE(after.contains(file + ".unreadable-1") || after.contains(file + ".unreadable-2"))
+                << file;
+        client.goOffline();
+        EXPECT_THAT(refusal(email, password), Says("unable to connect to the application"));
+        client.goOnline();
+        client.signIn();
+        client.signOut();
+        client.restart();
+        EXPECT_EQ(popups.alerts, QStringList());
+    }
+    EXPECT_EQ(contentOf(keys + ".unreadable-1"), "cryptSalt=x\n");
 }
 
 TEST_F(InstallTest, OnlyADatabaseThatHasSyncedExpires)

@@ -6,6 +6,18 @@ namespace {
 
 using UserDatabaseTest = AppTest;
 
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void overwrite(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+}
+
 TEST_F(UserDatabaseTest, AnAddressCannotLeadOutOfTheStorageDirectory)
 {
     service.addUser("../x\\y\t@larkfield.example", "secret");
@@ -13,28 +25,69 @@ TEST_F(UserDatabaseTest, AnAddressCannotLeadOutOfTheStorageDirectory)
     EXPECT_TRUE(client.storage().exists("QuorVaneOffline-%2Fx%5Cy%09larkfieldexample.sqlite"));
 }
 
-TEST_F(UserDatabaseTest, AnotherUsersDatabaseOfTheSameNameIsLeftUntouched)
+TEST_F(UserDatabaseTest, AddressesThatDifferOnlyInDotsAndAtSignsEachHaveADatabaseOfTheirOwn)
 {
     // The first shares the key as well as the name; the second only the name.
-    const char* twin = "dana.whitfield@larkfield.ex.ample";
-    const char* namesake = "danawhitfield@larkfield.example";
+    const QString twin = "dana.whitfield@larkfield.ex.ample";
+    const QString namesake = "danawhitfield@larkfield.example";
+    const auto ownerIs = [&](const QString& address) {
+        client.signIn(address, address == email ? password : "secret");
+        EXPECT_EQ(client.scalar("SELECT email FROM owner_info"), address);
+        client.signOut();
+    };
     client.signIn();
     renameAContact("Quill");
     client.signOut();
-
-    for (const char* other : {twin, namesake}) {
-        service.addUser(other, "secret");
-        service.forceReset(other);
-        EXPECT_THAT(refusal(other, "secret"), Says("157309"));
-        service.setLocked(other);
-        EXPECT_THAT(refusal(other, "secret"), Says("locked"));
+    // As an earlier version left it: nothing on the device says whose the file is but the file itself, which
+    // the namesake's key cannot read and the twin's can.
+    client.queryCore("DELETE FROM db_owners");
+    for (const QString& other : {namesake, twin}) {
+        service.addUser(other.toStdString(), "secret");
+        ownerIs(other);
     }
-    client.goOffline();
-    for (int attempt = 0; attempt < 6; ++attempt)
-        EXPECT_THAT(refusal(twin, "secret"), Says("157309"));
+    client.queryCore("DELETE FROM db_owners");
+    ownerIs(email);
+    EXPECT_TRUE(serverHasContact("Quill"));
+    EXPECT_TRUE(client.storage().exists("QuorVaneOffline-danawhitfieldlarkfieldexample.sqlite"));
+    EXPECT_TRUE(client.storage().exists("QuorVaneOffline=danawhitfield@larkfield.example.sqlite"));
 
+    client.restart();
+    client.goOffline();
+    for (const QString& address : {namesake, email, twin})
+        ownerIs(address);
+    client.goOnline();
+    service.setLocked(twin.toStdString());
+    EXPECT_THAT(refusal(twin, "secret"), Says("locked"));
+    EXPECT_FALSE(client.storage().exists("QuorVaneOffline=dana.whitfield@larkfield.ex.ample.sqlite"));
+    ownerIs(email);
+    ownerIs(namesake);
+}
+
+TEST_F(UserDatabaseTest, ADatabaseThatCannotBeReadIsSetAsideAndMadeAnewOnline)
+{
     client.signIn();
-    EXPECT_EQ(uncommitted(), 1);
+    client.signOut();
+    const QString file = client.storage().path(UserDatabase::getDbName(email) + ".sqlite");
+    overwrite(file, QByteArray(8192, 'x'));
+    client.goOffline();
+    EXPECT_THAT(refusal(email, password), Says("unable to connect to the application"));
+    EXPECT_EQ(contentOf(file), QByteArray(8192, 'x'));
+
+    client.goOnline();
+    client.signIn();
+    EXPECT_THAT(popups.notices, testing::Contains(Says("could not be read, so it has been set aside")));
+    EXPECT_EQ(contentOf(file + ".unreadable-1"), QByteArray(8192, 'x'));
+    EXPECT_GT(client.scalar("SELECT COUNT(*) FROM contacts").integer(), 0);
+}
+
+TEST_F(UserDatabaseTest, TheServersLockOutDeletesADatabaseThatCannotBeOpened)
+{
+    client.signIn();
+    client.signOut();
+    overwrite(client.storage().path(UserDatabase::getDbName(email) + ".sqlite"), QByteArray(8192, 'x'));
+    service.setLocked(email.toStdString());
+    EXPECT_THAT(refusal(email, password), Says("locked"));
+    EXPECT_FALSE(hasDatabase());
 }
 
 TEST_F(UserDatabaseTest, AFailedProfileBuildIsReportedAndKeepsTheChangeLog)

@@ -1,4 +1,5 @@
 #include "database/EncryptionKeys.h"
+#include "database/SqlEngine.h"
 #include "kit/TestDatabase.h"
 
 #include <QDir>
@@ -90,8 +91,10 @@ TEST_F(ConnectionsTest, ADamagedFileIsAnErrorAndStaysAsItIs)
     for (const QByteArray& damaged : {whole.left(whole.size() / 2), whole.left(100), QByteArray(),
                                       QByteArray(whole).replace(200, 4, "????")}) {
         overwrite(userFile(), damaged);
-        EXPECT_TRUE(reconnect().error) << damaged.size();
-        EXPECT_EQ(db.connect(identity.udb).msg, "Could not connect to database");
+        EXPECT_EQ(reconnect().errorCode, unreadableFile) << damaged.size();
+        const auto opened = db.connect(identity.udb);
+        EXPECT_EQ(opened.msg, "Could not connect to database");
+        EXPECT_EQ(opened.errorCode, unreadableFile);
         EXPECT_TRUE(QFile::exists(userFile()));
         EXPECT_EQ(contentOf(userFile()), damaged);
     }
@@ -136,6 +139,25 @@ TEST_F(ConnectionsTest, RemovesADatabaseWithItsSideFiles)
         EXPECT_TRUE(succeeded(db.removeDatabase(name)));
     EXPECT_TRUE(QDir(storage.directory()).isEmpty(QDir::Files | QDir::Hidden));
     EXPECT_FALSE(db.hasConnection(hostileName));
+}
+
+TEST_F(ConnectionsTest, SetsADatabaseAsideWithItsSideFilesUnderTheFirstFreeName)
+{
+    run("INSERT INTO recent_items (object) VALUES ('kept')");
+    db.disconnect(identity.udb);
+    const QByteArray whole = contentOf(userFile());
+    overwrite(userFile() + "-wal", "left by a crash");
+    overwrite(userFile() + ".unreadable-1-shm", "in the way");
+    ASSERT_TRUE(succeeded(db.setAsideDatabase(identity.udb)));
+    EXPECT_FALSE(db.databaseExists(identity.udb) || QFile::exists(userFile() + "-wal"));
+    EXPECT_EQ(contentOf(userFile() + ".unreadable-2"), whole);
+    EXPECT_EQ(contentOf(userFile() + ".unreadable-2-wal"), "left by a crash");
+    EXPECT_THAT(db.databaseNames().data, testing::IsEmpty());
+
+    // Put back under its own name, it opens as it was.
+    ASSERT_TRUE(QFile::rename(userFile() + ".unreadable-2", userFile()));
+    ASSERT_TRUE(succeeded(reconnect()));
+    EXPECT_EQ(scalar("SELECT object FROM recent_items"), "kept");
 }
 
 TEST_F(ConnectionsTest, ClosingAbortsWaitingWorkAndTheNextConnectionTakesNewWork)

@@ -44,6 +44,14 @@ void DatabaseLifetimes::renew(LocalId ttlid, const QString& syncDate)
     _db.query({"UPDATE db_ttl SET last_sync_date = ? WHERE id = ?", {synced, ttlid}}, coreDatabase);
 }
 
+void DatabaseLifetimes::startAnew(const QStringList& dbNames)
+{
+    for (const QString& dbName : dbNames)
+        _db.query({"INSERT OR IGNORE INTO db_ttl (db_name, last_sync_date, ttl) VALUES (?, ?, ?)",
+                   {dbName, qint64(now()), dbttl}},
+                  coreDatabase);
+}
+
 bool DatabaseLifetimes::removeExpired()
 {
     const auto expired = _db.query(

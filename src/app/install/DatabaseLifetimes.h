@@ -23,6 +23,8 @@ public:
     LocalId setLifetime(const QString& dbName, const Value& offlinettl);
     /// The lifetime of that row now counts from this date.
     void renew(LocalId ttlid, const QString& syncDate);
+    /// Databases whose rows were lost with the shared database live from now, for the default lifetime.
+    void startAnew(const QStringList& dbNames);
     /// Deletes the databases whose time has run out, and tells whether there were any.
     bool removeExpired();
 

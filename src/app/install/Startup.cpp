@@ -23,15 +23,19 @@ void Startup::schedule()
 
 void Startup::_run()
 {
-    if (const Response checked = verifyInstall(); checked.error)
+    const ResponseOf<QString> checked = verifyInstall();
+    if (checked.error)
         return _services.popups.alert(checked.msg);
     _installation.load();
     _services.window.setupLoginForm(true, {});
+    if (!checked.data.isEmpty())
+        _services.popups.alert(checked.data);
 }
 
-Response Startup::verifyInstall()
+ResponseOf<QString> Startup::verifyInstall()
 {
-    if (Response opened = openCoreDatabase(_services.db); opened.error)
+    const ResponseOf<QString> opened = openCoreDatabase(_services.db);
+    if (opened.error)
         return opened;
     if (!_state.isOffline)
         _log.sendStoredRecords();
@@ -39,7 +43,7 @@ Response Startup::verifyInstall()
         _installation.storeNeedsSet(true);
     _verified = true;
     _versionCheck.start();
-    return Responses::success();
+    return opened;
 }
 
 } // namespace qv

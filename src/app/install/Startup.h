@@ -25,7 +25,8 @@ public:
 
 private:
     void _run();
-    Response verifyInstall();
+    /// The answer holds what the user must be told of the files on the device, if anything.
+    ResponseOf<QString> verifyInstall();
 
     const Services& _services;
     const AppState& _state;

@@ -98,7 +98,7 @@ void SignIn::_authRespCallback(const Response& answer)
     if (!answer.msg.contains(u"locked"))
         return report();
     _failedLogins.setFailedLogin(email, {.isLocked = true});
-    _userDatabase.removeIfOwn(report);
+    _userDatabase.removeLockedOut(report);
 }
 
 void SignIn::_askForPassword()
