@@ -197,6 +197,28 @@ TEST(SignInJourney, DataLeftUnsyncedTooLongIsGoneAtTheNextStart)
     dismiss(journey, "unable to connect to the application");
 }
 
+TEST(SignInJourney, SignsInAgainOnlineAfterItsKeysWereLost)
+{
+    for (const auto& [device, name] : {std::pair(phone(), "phone"), std::pair(tablet(), "tablet")}) {
+        Journey journey(device);
+        journey.signIn();
+        journey.signOut();
+        journey.quit();
+        ASSERT_TRUE(QFile::remove(journey.storage().configDirectory() + "/keys.ini"));
+        journey.launch();
+        EXPECT_TRUE(journey.shows("The keys to the data on this device were lost, so that data has been set "
+                                  "aside and you will need to sign in online to download it again."));
+        journey.screenshot(QString("signin-keys-lost-%1").arg(name));
+        journey.tap("OK");
+        logIn(journey);
+        journey.tap("No");
+        EXPECT_TRUE(journey.shows("Sync finished."));
+        journey.screenshot(QString("signin-keys-lost-signed-in-%1").arg(name));
+        journey.tap("Contacts tab");
+        EXPECT_TRUE(journey.showsPart("Hartman"));
+    }
+}
+
 TEST(SignInJourney, OverTlsOnlyWithATrustedCertificate)
 {
     const QTemporaryDir folder;
