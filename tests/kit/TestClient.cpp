@@ -53,6 +53,10 @@ void TestClient::launch()
 {
     _network = std::make_unique<TestNetwork>(_backend.clock, settings.caFile);
     _network->isConnected = _isConnected;
+    _network->watch = [this](const HttpRequest& request, const QByteArray& reply) {
+        if (watchReplies)
+            watchReplies(request, reply);
+    };
     _core = &_open(*_network);
     _backend.attach({_network.get(), &_core->db});
     _backend.advance(Startup::delay);

@@ -19,6 +19,8 @@ public:
 
     Settings settings;
     TestDevice device;
+    /// Sees each reply that reaches this device, across restarts.
+    TestNetwork::Watch watchReplies;
 
     /// Valid until the next restart.
     Core& core() { return *_core; }

@@ -12,12 +12,17 @@ public:
     /// While false, new requests fail without reaching anybody.
     bool isConnected = true;
     int unanswered() const { return _unanswered; }
+    /// Sees each reply that reaches the device, before the client reads it.
+    using Watch = std::function<void(const HttpRequest& request, const QByteArray& reply)>;
+    Watch watch;
 
     void send(const HttpRequest& request, CallbackOf<QByteArray> done) override
     {
         ++_unanswered;
-        const auto answer = [this, done](const ResponseOf<QByteArray>& reply) {
+        const auto answer = [this, request, done](const ResponseOf<QByteArray>& reply) {
             --_unanswered;
+            if (watch && !reply.error)
+                watch(request, reply.data);
             done(reply);
         };
         if (isConnected)

@@ -9,6 +9,8 @@
 ///     QV_SOAK_SEEDS=1000      how many seeds to run, from QV_SOAK_FIRST (default 1)
 ///     QV_SOAK_MINUTES=30      stops starting new seeds after this long
 ///     QV_SOAK_STEPS=200       steps of each seed (default 120)
+///     QV_SOAK_PAGE_ROWS=3     rows of each download page at the service (default 1000), so that edits
+///                             meet downloads that have pages still to come
 ///     QV_SOAK_SEED=17         runs only this seed
 ///     QV_SOAK_TRACE=1         writes each step and each answer to the standard error
 ///
@@ -110,13 +112,37 @@ struct Calls {
     }
 };
 
+/// What the generator makes, apart from the seed.
+struct Mix {
+    /// Rows of each download page at the service.
+    int pageRows = 1000;
+    /// Of the new events, how many percent are series, and how many days a series has.
+    int seriesPercent = 20;
+    int seriesDays = 3;
+    /// Of the deletions of events, how many percent delete the whole series.
+    int seriesDeletions = 40;
+    /// Of the edits of a device whose sync runs, how many percent delete a series, some of whose events may
+    /// be on pages still to come.
+    int seriesDeletionsWhileSyncing = 0;
+    /// Of the faults, how many percent hold a later page of a download until the service lets it go.
+    int pageStalls = 0;
+};
+
 class Soak {
 public:
-    Soak(unsigned seed, int steps) : _steps(steps), _random(seed) {}
+    Soak(unsigned seed, int steps, const Mix& mix)
+        : _steps(steps), _mix(mix), _random(seed),
+          _backend({.sample = qvservice::Sample::Bare, .pageRows = mix.pageRows})
+    {}
 
     void run()
     {
         for (Device* device : {&_a, &_b}) {
+            device->client.watchReplies = [this, device](const HttpRequest& request,
+                                                         const QByteArray& reply) {
+                if (request.url.path().endsWith("/commit"))
+                    _traffic.delivered(device->index, request.body, reply);
+            };
             device->client.signIn();
             _traffic.name(device->core().identity.profile["offline_installs_id"].text(), device->index);
         }
@@ -173,6 +199,11 @@ private:
 
     void _fault()
     {
+        if (_mix.pageStalls > 0 && _chance(_mix.pageStalls)) {
+            ++totals.faults;
+            trace("  stall a later page of getUserData");
+            return _service.stall("getUserData", {.after = 1 + _pick(3)});
+        }
         static const char* const calls[] = {"commit",     "commit",       "getUserData",
                                             "getDeleted", "getOne",       "models",
                                             "getObjects", "authenticate", qvservice::anyCall};
@@ -236,29 +267,34 @@ private:
     };
 
     /// A live record that the generator made, as this device holds it; none at times, or when there is none.
-    Pick _pickRecord(Device& device, const QString& table, QChar prefix, int nonePercent = 0)
+    Pick _pickRecord(Device& device, const QString& table, const QString& prefix, int nonePercent = 0,
+                     bool newest = false)
     {
         if (_chance(nonePercent))
             return {};
         const Sql identity = Sql::name(identityOf(table));
         const Rows rows = _read(device, Sql("SELECT id, % AS token, contact_accounts_id AS account FROM % "
                                             "WHERE status = 1 AND % LIKE ? ORDER BY id",
-                                            {QString(prefix) + "%"})
+                                            {prefix + "%"})
                                             .with({identity, Sql::name(table), identity}));
         if (rows.empty())
             return {};
         // Mostly one of the oldest two, so that both devices often change the same record.
         const int count = _chance(70) ? std::min(int(rows.size()), 2) : int(rows.size());
-        const Value& row = rows[size_t(_pick(count))];
+        const Value& row = newest ? rows.back() : rows[size_t(_pick(count))];
         return {row["id"].integer(), row["token"].text(), toId(row["account"])};
     }
     Pick _account(Device& device, int nonePercent = 0)
     {
-        return _pickRecord(device, "contact_accounts", 'A', nonePercent);
+        return _pickRecord(device, "contact_accounts", "A", nonePercent);
     }
 
     void _edit(Device& device)
     {
+        // The other device's newest series, some of whose events may be on pages still to come.
+        if (_mix.seriesDeletionsWhileSyncing > 0 && device.core().qvsync.isRunning()
+            && _chance(_mix.seriesDeletionsWhileSyncing))
+            return _deleteSeries(device, QString("S") + (&device == &_a ? _b : _a).letter(), true);
         switch (_pick(20)) {
         case 0:
         case 1: return _createRecord(device, "contact_accounts");
@@ -269,11 +305,11 @@ private:
         case 6:
         case 7: return _changeRecord(device, _chance(50) ? "contact_accounts" : "contacts");
         case 8: return _deleteRecord(device, _chance(50) ? "contact_accounts" : "contacts");
-        case 9: return _createEvent(device, _chance(20));
+        case 9: return _createEvent(device, _chance(_mix.seriesPercent));
         case 10:
         case 11:
         case 12: return _changeEvent(device);
-        case 13: return _chance(60) ? _deleteEvent(device) : _deleteSeries(device);
+        case 13: return _chance(100 - _mix.seriesDeletions) ? _deleteEvent(device) : _deleteSeries(device);
         case 14:
         case 15: return _createExpense(device);
         case 16:
@@ -307,7 +343,7 @@ private:
     void _changeRecord(Device& device, const QString& table)
     {
         const bool isAccount = table == u"contact_accounts";
-        const Pick record = _pickRecord(device, table, isAccount ? 'A' : 'C');
+        const Pick record = _pickRecord(device, table, isAccount ? "A" : "C");
         if (!record.id)
             return;
         Value changes = Value::record({{"id", record.id}});
@@ -335,7 +371,7 @@ private:
 
     void _deleteRecord(Device& device, const QString& table)
     {
-        const Pick record = _pickRecord(device, table, table == u"contact_accounts" ? 'A' : 'C');
+        const Pick record = _pickRecord(device, table, table == u"contact_accounts" ? "A" : "C");
         if (!record.id)
             return;
         if (!_mayEdit(device))
@@ -359,8 +395,7 @@ private:
                                      {"contact_accounts_id", account.id}});
         if (series)
             event.set("recurrence", "Daily")
-                .set("seriesConfig",
-                     Value::record({{"type", "Daily"}, {"every", 1}, {"end", "2025-06-22 23:59"}}));
+                .set("seriesConfig", Value::record({{"type", "Daily"}, {"every", 1}, {"end", _seriesEnd()}}));
         if (!_mayEdit(device))
             return;
         device.core().qvevents.save(
@@ -377,9 +412,14 @@ private:
             false);
     }
 
+    QString _seriesEnd() const
+    {
+        return QDate(2025, 6, 20).addDays(_mix.seriesDays - 1).toString("yyyy-MM-dd") + " 23:59";
+    }
+
     void _changeEvent(Device& device)
     {
-        const Pick event = _pickRecord(device, "events", 'E');
+        const Pick event = _pickRecord(device, "events", "E");
         if (!event.id)
             return;
         Value changes = Value::record({{"id", event.id}});
@@ -407,7 +447,7 @@ private:
 
     void _deleteEvent(Device& device)
     {
-        const Pick event = _pickRecord(device, "events", 'E');
+        const Pick event = _pickRecord(device, "events", "E");
         if (!event.id)
             return;
         if (!_mayEdit(device))
@@ -418,9 +458,9 @@ private:
             }));
     }
 
-    void _deleteSeries(Device& device)
+    void _deleteSeries(Device& device, const QString& prefix = "S", bool newest = false)
     {
-        const Pick event = _pickRecord(device, "events", 'S');
+        const Pick event = _pickRecord(device, "events", prefix, 0, newest);
         if (!event.id)
             return;
         const Rows found = _read(device, {"SELECT events_series_id FROM events WHERE id = ?", {event.id}});
@@ -438,7 +478,7 @@ private:
         const QString token = _token('X', device);
         const QString amount = QString::number(_counter) + ".25";
         const Pick account = _account(device, 30);
-        const Pick event = _pickRecord(device, "events", 'E', 40);
+        const Pick event = _pickRecord(device, "events", "E", 40);
         ExpenseChanges changes{.record = Value::record({{"business_purpose", token},
                                                         {"amount", amount},
                                                         {"category", "Meals"},
@@ -462,7 +502,7 @@ private:
 
     void _changeExpense(Device& device)
     {
-        const Pick expense = _pickRecord(device, "expenses", 'X');
+        const Pick expense = _pickRecord(device, "expenses", "X");
         if (!expense.id)
             return;
         ExpenseChanges changes{.record = Value::record({{"id", expense.id}})};
@@ -489,7 +529,7 @@ private:
 
     void _deleteExpense(Device& device)
     {
-        const Pick expense = _pickRecord(device, "expenses", 'X');
+        const Pick expense = _pickRecord(device, "expenses", "X");
         if (!expense.id)
             return;
         if (!_mayEdit(device))
@@ -625,7 +665,7 @@ private:
                 } else if (tracked->shape == Shape::Amount) {
                     expected = canonical(record.table, field.key(), Value(*saved));
                 }
-                if (held == expected || _traffic.conflicted(device, record.table, id, field.key())
+                if (held == expected || _traffic.conflicted(device, record.table, id, field.key(), expected)
                     || _overwritten(writes, device, record.table, id, field.key(), expected))
                     continue;
                 ADD_FAILURE() << "lost edit: device " << char('a' + device) << " saved " << field.key()
@@ -717,7 +757,7 @@ private:
     {
         SCOPED_TRACE("series " + token.toStdString());
         const auto live = _onService("events", token);
-        const size_t expected = deleted ? 0 : 3;
+        const size_t expected = deleted ? 0 : size_t(_mix.seriesDays);
         EXPECT_EQ(live.size(), expected) << "events of the series on the service";
         std::set<std::string> series;
         for (const qvservice::Row& row : live)
@@ -728,11 +768,12 @@ private:
     }
 
     const int _steps;
+    const Mix _mix;
     std::mt19937 _random;
     int _counter = 0;
     int _columnChanges = 0;
 
-    Backend _backend{{.sample = qvservice::Sample::Bare}};
+    Backend _backend;
     qvservice::Service& _service = _backend.service;
     Traffic _traffic{_service};
     Device _a{_backend, 0};
@@ -747,9 +788,9 @@ struct FailureCounter : testing::EmptyTestEventListener {
     void OnTestPartResult(const testing::TestPartResult& result) override { failures += result.failed(); }
 };
 
-TEST(Convergence, NoSavedEditIsLostWhateverTheNetworkDoes)
+/// Runs these seeds, or those that the environment names.
+void runSeeds(QList<unsigned> seeds, Mix mix)
 {
-    QList<unsigned> seeds = shortSeeds;
     if (const int only = setting("QV_SOAK_SEED", 0)) {
         seeds = {unsigned(only)};
     } else if (const int count = setting("QV_SOAK_SEEDS", 0)) {
@@ -757,6 +798,7 @@ TEST(Convergence, NoSavedEditIsLostWhateverTheNetworkDoes)
         for (int seed = setting("QV_SOAK_FIRST", 1); seeds.size() < count; ++seed)
             seeds.append(unsigned(seed));
     }
+    mix.pageRows = setting("QV_SOAK_PAGE_ROWS", mix.pageRows);
     const int steps = setting("QV_SOAK_STEPS", 120);
     const qint64 budget = qint64(setting("QV_SOAK_MINUTES", 0)) * 60'000;
 
@@ -772,7 +814,7 @@ TEST(Convergence, NoSavedEditIsLostWhateverTheNetworkDoes)
         const int failuresBefore = counter->failures;
         {
             SCOPED_TRACE("seed " + std::to_string(seed));
-            Soak(seed, steps).run();
+            Soak(seed, steps, mix).run();
         }
         ++run;
         if (counter->failures != failuresBefore) {
@@ -781,10 +823,16 @@ TEST(Convergence, NoSavedEditIsLostWhateverTheNetworkDoes)
         }
     }
     delete testing::UnitTest::GetInstance()->listeners().Release(counter);
-    std::cout << run << " seeds of " << steps << " steps, " << failed << " failed, in "
-              << elapsed.elapsed() / 1000 << " s: " << totals.edits << " edits (" << totals.saved
-              << " saved), " << totals.faults << " faults, " << totals.signOuts << " sign-outs, "
-              << totals.commits << " commits, " << totals.conflicts << " refused fields" << std::endl;
+    std::cout << run << " seeds of " << steps << " steps, pages of " << mix.pageRows << " rows, " << failed
+              << " failed, in " << elapsed.elapsed() / 1000 << " s: " << totals.edits << " edits ("
+              << totals.saved << " saved), " << totals.faults << " faults, " << totals.signOuts
+              << " sign-outs, " << totals.commits << " commits, " << totals.conflicts
+              << " refused fields told" << std::endl;
+}
+
+TEST(Convergence, NoSavedEditIsLostWhateverTheNetworkDoes)
+{
+    runSeeds(shortSeeds, {});
 }
 
 } // namespace

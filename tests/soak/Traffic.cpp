@@ -6,9 +6,9 @@
 namespace qv {
 namespace {
 
-QString key(int device, const QString& table, ServerId id, const QString& field)
+QString key(int device, const QString& table, ServerId id, const QString& field, const QString& value)
 {
-    return QString("%1/%2/%3/%4").arg(device).arg(table).arg(id).arg(field);
+    return QString("%1/%2/%3/%4/%5").arg(device).arg(table).arg(id).arg(field, value);
 }
 
 /// Offline id to server id, and offline id to the fields that were refused, of one table of a reply.
@@ -44,47 +44,62 @@ Traffic::~Traffic()
     _service.watch({});
 }
 
+void Traffic::delivered(int device, const QByteArray& request, const QByteArray& reply)
+{
+    _delivered.push_back({request.toStdString(), reply.toStdString(), device});
+}
+
 std::vector<FieldWrite> Traffic::writes(const Canonical& canonical) const
 {
-    const std::lock_guard lock(_mutex);
     std::vector<FieldWrite> found;
-    for (const Exchange& exchange : _exchanges) {
-        const Value request = json_decode(exchange.request.c_str()).data["Request"];
-        const Value reply = json_decode(exchange.reply.c_str()).data;
-        if (reply["errorno"].text() != "000")
-            continue;
-        const int device = _devices.value(request["offline_installs_id"].text(), -1);
-        for (const auto& [table, records] : request["data"].members()) {
-            const TableReply answer = tableReply(reply["data"][table]);
-            for (const auto& [offlineId, item] : records.members()) {
-                const Value& updated = item["updated"];
-                if (!updated.isRecord())
-                    continue;
-                const ServerId id =
-                    updated["id"].integer() > 0 ? updated["id"].integer() : answer.given.value(offlineId);
-                if (id <= 0)
-                    continue;
-                const QStringList refused = answer.refused.value(offlineId);
-                for (const QString& field : refused) {
-                    _conflicts.insert(key(device, table, id, field));
+    for (const Exchange& exchange : _delivered)
+        _read(exchange, canonical, nullptr);
+    const std::lock_guard lock(_mutex);
+    for (const Exchange& exchange : _exchanges)
+        _read(exchange, canonical, &found);
+    return found;
+}
+
+/// Adds the writes of one exchange that the service saw, or the conflicts of one reply that a device got.
+void Traffic::_read(const Exchange& exchange, const Canonical& canonical,
+                    std::vector<FieldWrite>* writes) const
+{
+    const Value request = json_decode(exchange.request.c_str()).data["Request"];
+    const Value reply = json_decode(exchange.reply.c_str()).data;
+    if (reply["errorno"].text() != "000")
+        return;
+    const int device = writes ? _devices.value(request["offline_installs_id"].text(), -1) : exchange.device;
+    for (const auto& [table, records] : request["data"].members()) {
+        const TableReply answer = tableReply(reply["data"][table]);
+        for (const auto& [offlineId, item] : records.members()) {
+            const Value& updated = item["updated"];
+            if (!updated.isRecord())
+                continue;
+            const ServerId id =
+                updated["id"].integer() > 0 ? updated["id"].integer() : answer.given.value(offlineId);
+            if (id <= 0)
+                continue;
+            const QStringList refused = answer.refused.value(offlineId);
+            const Value& original = item["original"];
+            for (const auto& [field, value] : updated.members()) {
+                const QString sent = canonical(table, field, value);
+                if (!writes && refused.contains(field)) {
+                    _conflicts.insert(key(device, table, id, field, sent));
                     _conflictedDevices.insert(device);
-                }
-                const Value& original = item["original"];
-                for (const auto& [field, value] : updated.members()) {
-                    const QString sent = canonical(table, field, value);
+                } else if (writes) {
                     const bool changes =
                         !original.isRecord() || canonical(table, field, original[field]) != sent;
-                    found.push_back({device, table, id, field, sent, changes, refused.contains(field)});
+                    writes->push_back({device, table, id, field, sent, changes, refused.contains(field)});
                 }
             }
         }
     }
-    return found;
 }
 
-bool Traffic::conflicted(int device, const QString& table, ServerId id, const QString& field) const
+bool Traffic::conflicted(int device, const QString& table, ServerId id, const QString& field,
+                         const QString& value) const
 {
-    return _conflicts.contains(key(device, table, id, field));
+    return _conflicts.contains(key(device, table, id, field, value));
 }
 
 } // namespace qv

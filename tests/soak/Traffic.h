@@ -28,7 +28,7 @@ struct FieldWrite {
 };
 
 /// Every commit that the service acted on, with its reply, in the order in which it acted, whether or not
-/// the reply reached the client.
+/// the reply reached the client; and apart from them, the replies that reached each device.
 class Traffic {
 public:
     explicit Traffic(qvservice::Service& service);
@@ -37,7 +37,11 @@ public:
     /// Names the device whose requests carry this installation id.
     void name(const QString& installation, int device) { _devices[installation] = device; }
 
-    /// The writes of tracked fields, oldest first. `canonical` gives a field's value in comparable form.
+    /// A commit's reply reached the device.
+    void delivered(int device, const QByteArray& request, const QByteArray& reply);
+
+    /// The writes of tracked fields, oldest first, and the conflicts that the devices were told of.
+    /// `canonical` gives a field's value in comparable form.
     using Canonical = std::function<QString(const QString& table, const QString& field, const Value& value)>;
     std::vector<FieldWrite> writes(const Canonical& canonical) const;
     /// How many commits the service acted on.
@@ -46,22 +50,28 @@ public:
         const std::lock_guard lock(_mutex);
         return int(_exchanges.size());
     }
-    /// How many fields the service refused, once `writes` has been read.
+    /// How many refused fields the devices were told of, once `writes` has been read.
     int conflicts() const { return int(_conflicts.size()); }
-    /// Whether the service refused any field that this device sent, once `writes` has been read.
+    /// Whether this device was told that the service refused any field, once `writes` has been read.
     bool conflicted(int device) const { return _conflictedDevices.contains(device); }
-    /// Whether the service reported a conflict on this field of the record to this device.
-    bool conflicted(int device, const QString& table, ServerId id, const QString& field) const;
+    /// Whether this device was told that the service refused this value of this field of the record.
+    bool conflicted(int device, const QString& table, ServerId id, const QString& field,
+                    const QString& value) const;
 
 private:
     struct Exchange {
         std::string request;
         std::string reply;
+        /// Known for a reply that reached a device; -1 for what the service saw.
+        int device = -1;
     };
+    void _read(const Exchange& exchange, const Canonical& canonical, std::vector<FieldWrite>* writes) const;
 
     qvservice::Service& _service;
     mutable std::mutex _mutex;
     std::vector<Exchange> _exchanges;
+    /// Touched on the test's thread only.
+    std::vector<Exchange> _delivered;
     QMap<QString, int> _devices;
     mutable QSet<QString> _conflicts;
     mutable QSet<int> _conflictedDevices;
