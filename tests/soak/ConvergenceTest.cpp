@@ -9,10 +9,15 @@
 ///     QV_SOAK_SEEDS=1000      how many seeds to run, from QV_SOAK_FIRST (default 1)
 ///     QV_SOAK_MINUTES=30      stops starting new seeds after this long
 ///     QV_SOAK_STEPS=200       steps of each seed (default 120)
-///     QV_SOAK_PAGE_ROWS=3     rows of each download page at the service (default 1000), so that edits
-///                             meet downloads that have pages still to come
+///     QV_SOAK_PAGE_ROWS=3     rows of each download page at the service (default 1000, or 3 in the case
+///                             of small pages), so that edits meet downloads that have pages still to come
 ///     QV_SOAK_SEED=17         runs only this seed
 ///     QV_SOAK_TRACE=1         writes each step and each answer to the standard error
+///
+/// The first case downloads in pages of 1,000 rows, which the sample rarely fills. The second downloads in
+/// pages of a few rows, holds later pages at times, and makes long series that a device often deletes while
+/// its sync runs, so that edits meet downloads with pages still to come. A long run chooses one with
+/// --gtest_filter.
 ///
 /// A failure names its seed. The seed fixes what the generator does; the moments at which replies and
 /// statements meet each other may still differ a little from one run to the next.
@@ -34,6 +39,8 @@ namespace {
 
 /// Seeds that catch each known way of losing an edit, and one that found an event brought back to life.
 const QList<unsigned> shortSeeds = {4, 6, 120};
+/// Seeds with small download pages that found a series which came back when it was deleted during a download.
+const QList<unsigned> smallPageSeeds = {34, 138, 147};
 
 int setting(const char* name, int fallback)
 {
@@ -127,6 +134,14 @@ struct Mix {
     /// Of the faults, how many percent hold a later page of a download until the service lets it go.
     int pageStalls = 0;
 };
+
+/// Pages of a few rows, and long series that are often deleted while a sync runs.
+constexpr Mix smallPages{.pageRows = 3,
+                         .seriesPercent = 50,
+                         .seriesDays = 8,
+                         .seriesDeletions = 60,
+                         .seriesDeletionsWhileSyncing = 25,
+                         .pageStalls = 30};
 
 class Soak {
 public:
@@ -833,6 +848,11 @@ void runSeeds(QList<unsigned> seeds, Mix mix)
 TEST(Convergence, NoSavedEditIsLostWhateverTheNetworkDoes)
 {
     runSeeds(shortSeeds, {});
+}
+
+TEST(Convergence, NoSavedEditIsLostWhileADownloadHasPagesToCome)
+{
+    runSeeds(smallPageSeeds, smallPages);
 }
 
 } // namespace
