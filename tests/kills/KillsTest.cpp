@@ -1,9 +1,13 @@
-/// A process of ours runs the client, saving, committing, downloading and rebuilding tables in a seeded
-/// order, and is killed by SIGKILL at a seeded write to its files, or meets a limit on the size of its files
-/// (RLIMIT_FSIZE) so that its writes fail as on a full disk. It reports each save that was answered into a
-/// journal. The database is then checked as the process left it: it passes its integrity check, each
-/// reported save is there with its change-log entry or already on the service, and no new record lacks its
-/// entry. The client starts on the files again, and the next sync must bring everything to the service.
+/// A process of ours runs the client, saving, committing, downloading, reloading and rebuilding tables in a
+/// seeded order. At a seeded write to its database files it is killed by SIGKILL, which leaves what it wrote
+/// in the operating system's cache, or it loses power: every write that no flush has made durable is undone
+/// before it is killed. Other rounds meet a limit on the size of its database files, beyond which writes fail
+/// as on a full disk. It reports each save that was answered into a journal. The databases are then checked
+/// as the process left them: both pass their integrity check, each reported save is there with its
+/// change-log entry or already on the service, and no new record lacks its entry. The client starts on the
+/// files again, and the next sync must bring everything to the service.
+///
+/// Rounds go in fours: a kill (none in the first round), a power loss, a kill, a size limit.
 ///
 /// The short form runs a few rounds in `./check`. The long form is chosen by the environment:
 ///
@@ -15,6 +19,7 @@
 /// A failure names its round and seed; the seed fixes the worker's steps and the write at which it dies.
 
 #include "app/signin/UserDatabase.h"
+#include "database/Connections.h"
 #include "database/EncryptionKeys.h"
 #include "database/SqlEngine.h"
 #include "kills/Journal.h"
@@ -31,7 +36,6 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 extern char** environ;
@@ -63,6 +67,7 @@ struct Folders {
     QString service() const { return root + "/service.sqlite"; }
     QString journal() const { return root + "/journal"; }
     QString log() const { return root + "/worker.log"; }
+    QString database(const QString& name) const { return client() + "/data/" + name + ".sqlite"; }
 };
 
 /// What the parent asks of one worker.
@@ -72,6 +77,7 @@ struct Order {
     int round = 0;
     /// The write at which the worker dies; 0 lets it finish.
     long killAt = 0;
+    StorageFaults::Fault fault = StorageFaults::Fault::Kill;
     bool limitFileSize = false;
 };
 
@@ -149,9 +155,6 @@ private:
             return _sync(false);
         if (roll < 89)
             return _sync(true);
-        // The service's own files meet the limit too, so it changes nothing then.
-        if (_order.limitFileSize)
-            return _sync(false);
         if (roll < 94) {
             _backend.service.orderReload(_pick(2) ? "contacts" : "contact_accounts");
             return _sync(false);
@@ -259,10 +262,8 @@ private:
         qint64 largest = 0;
         for (const QFileInfo& file : QDir(_folders.client() + "/data").entryInfoList(QDir::Files))
             largest = std::max(largest, file.size());
-        const rlim_t limit = rlim_t(largest) + _pick(256) * 1024;
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit bound{limit, limit};
-        setrlimit(RLIMIT_FSIZE, &bound);
+        const qint64 limit = largest + qint64(_pick(256)) * 1024;
+        StorageFaults::limitFileSize(limit);
         _journal.note("limit\t" + QString::number(limit));
     }
 
@@ -282,9 +283,11 @@ TEST(KillsWorker, DISABLED_Work)
                       .seed = unsigned(setting("QV_KILLS_WORKER_SEED", 1)),
                       .round = setting("QV_KILLS_WORKER_ROUND", 0),
                       .killAt = setting("QV_KILLS_WORKER_KILL_AT", 0),
+                      .fault = setting("QV_KILLS_WORKER_POWER", 0) ? StorageFaults::Fault::PowerLoss
+                                                                   : StorageFaults::Fault::Kill,
                       .limitFileSize = setting("QV_KILLS_WORKER_LIMIT", 0) != 0};
     ASSERT_FALSE(order.folder.isEmpty()) << "started by the kills check only";
-    StorageFaults::install(Folders{order.folder}.client().toStdString(), order.killAt);
+    StorageFaults::install(Folders{order.folder}.client().toStdString(), order.killAt, order.fault);
     Worker(order).run();
 }
 
@@ -306,6 +309,8 @@ Ending runWorker(const Order& order, const Folders& folders)
     environment.push_back("QV_KILLS_WORKER_SEED=" + std::to_string(order.seed));
     environment.push_back("QV_KILLS_WORKER_ROUND=" + std::to_string(order.round));
     environment.push_back("QV_KILLS_WORKER_KILL_AT=" + std::to_string(order.killAt));
+    environment.push_back("QV_KILLS_WORKER_POWER="
+                          + std::to_string(int(order.fault == StorageFaults::Fault::PowerLoss)));
     environment.push_back("QV_KILLS_WORKER_LIMIT=" + std::to_string(int(order.limitFileSize)));
     std::vector<char*> envp;
     for (std::string& variable : environment)
@@ -346,20 +351,23 @@ protected:
     {
         std::mt19937 random(seed);
         const bool limit = round % 4 == 3;
+        const bool powerLoss = round % 4 == 1;
         const long largest = std::max(_writes, 400L) * 11 / 10;
         const Order order{
             .folder = _folders.root,
             .seed = seed,
             .round = round,
             .killAt = round == 0 || limit ? 0 : std::uniform_int_distribution<long>(1, largest)(random),
+            .fault = powerLoss ? StorageFaults::Fault::PowerLoss : StorageFaults::Fault::Kill,
             .limitFileSize = limit};
-        SCOPED_TRACE(testing::Message() << "round " << round << ", seed " << seed << ", killed at write "
+        SCOPED_TRACE(testing::Message() << "round " << round << ", seed " << seed
+                                        << (powerLoss ? ", power lost at write " : ", killed at write ")
                                         << order.killAt << (limit ? ", size limit" : ""));
         QFile::remove(_folders.journal());
 
         const Ending ending = runWorker(order, _folders);
         if (ending.signal == SIGKILL)
-            ++killed;
+            ++(powerLoss ? powerLosses : killed);
         else
             ASSERT_TRUE(ending.exited && ending.code == 0)
                 << "the worker ended with " << ending.code << ", signal " << ending.signal << "\n"
@@ -370,9 +378,10 @@ protected:
             saves += int(std::ranges::count_if(field.values, [](const auto& value) { return value.second; }));
 
         if (qEnvironmentVariableIsSet("QV_KILLS_VERBOSE"))
-            std::cerr << "round " << round << " seed " << seed << " kill at " << order.killAt << " limit "
-                      << limit << ": signal " << ending.signal << ", " << journal.fields.size() << " fields, "
-                      << saves << " saves so far, writes " << journal.writes << "\n";
+            std::cerr << "round " << round << " seed " << seed
+                      << (powerLoss ? " power loss at " : " kill at ") << order.killAt << " limit " << limit
+                      << ": signal " << ending.signal << ", " << journal.fields.size() << " fields, " << saves
+                      << " saves so far, writes " << journal.writes << "\n";
 
         Backend backend({.stateFile = _folders.service().toStdString()});
         backend.setTime(timeOfRound(round, 30));
@@ -382,19 +391,27 @@ protected:
     }
 
     int killed = 0;
+    int powerLosses = 0;
     int saves = 0;
 
 private:
-    /// The user's database as the worker left it, before the client touches it.
+    /// The databases as the worker left them, before the client touches them.
     void _checkFiles(Backend& backend, const Journal& journal)
     {
-        const QString path = _folders.client() + "/data/" + UserDatabase::getDbName(managerEmail) + ".sqlite";
+        const auto keys = EncryptionKeys::loadOrCreate(_folders.client() + "/config/keys.ini");
+        ASSERT_TRUE(succeeded(keys));
+        {
+            SqlEngine core;
+            ASSERT_TRUE(succeeded(core.open(_folders.database(coreDatabase), {keys.data.coreKey()})));
+            const Execution check = core.execute("PRAGMA integrity_check");
+            ASSERT_TRUE(succeeded(check.response) && !check.response.data.rows.empty());
+            ASSERT_EQ(check.response.data.rows.front().members().front().second, "ok") << "the core database";
+        }
+        const QString path = _folders.database(UserDatabase::getDbName(managerEmail));
         if (!QFile::exists(path)) {
             EXPECT_TRUE(journal.fields.empty());
             return;
         }
-        const auto keys = EncryptionKeys::loadOrCreate(_folders.client() + "/config/keys.ini");
-        ASSERT_TRUE(succeeded(keys));
         SqlEngine engine;
         ASSERT_TRUE(succeeded(engine.open(path, {keys.data.userKey(managerEmail)})));
         const auto rows = [&](const Sql& sql) {
@@ -507,7 +524,8 @@ TEST_F(Kills, NoSavedEditIsLostAndTheDatabaseStaysWhole)
         if (HasFatalFailure())
             break;
     }
-    std::cout << round << " rounds, " << killed << " kills, " << saves << " saves reported\n";
+    std::cout << round << " rounds, " << killed << " kills, " << powerLosses << " power losses, " << saves
+              << " saves reported\n";
 }
 
 } // namespace
