@@ -145,6 +145,7 @@ TEST_F(InstallTest, UrgesAnUpdateOnlyWhereAStoreHasOne)
     }
 
     restartOn("Android 9", "8.0,9.0");
+    ASSERT_FALSE(service.requests("activeVersions").empty());
     EXPECT_THAT(service.requests("activeVersions").back().body, testing::EndsWith("?os=android"));
     EXPECT_EQ(popups.titles, QStringList{"Update Needed"});
     popups.answer(true);

@@ -81,6 +81,19 @@ TEST_F(SignInTest, OfflineWorkNeedsACompletedFirstSync)
     EXPECT_EQ(popups.titles.last(), "Error");
 }
 
+// The earlier client's request, still held, must not pass for one of the new client's, which are under way.
+TEST_F(SignInTest, ARequestThatAnEarlierClientLeftHeldIsNoneOfTheNextOnes)
+{
+    service.stall("getUserData");
+    client.signIn();
+    client.restart();
+    ASSERT_EQ(service.stalled(), 1);
+    client.core().qvapi.run("getObjects", Value::record());
+    EXPECT_FALSE(backend.isIdle());
+    client.settle();
+    EXPECT_TRUE(backend.isIdle());
+}
+
 TEST_F(SignInTest, OfflineWarnsOfUncommittedChanges)
 {
     syncThenGoOffline();

@@ -187,6 +187,7 @@ TEST_F(UserDatabaseTest, KeepsTheHundredRecentItemsAcrossSignIns)
     client.signIn();
     for (LocalId id = 0; id <= 102; ++id)
         app().setRecentItem("contacts", id);
+    ASSERT_EQ(app().recentItems().size(), 100);
     app().recentItems()[2].label = "Hundred";
     app().setRecentItem("contacts", 100);
     app().setRecentItem("contacts", 100);
@@ -194,8 +195,8 @@ TEST_F(UserDatabaseTest, KeepsTheHundredRecentItemsAcrossSignIns)
     app().removeRecentItem("events", 101);
 
     const QList<LocalId> expected = ids();
+    ASSERT_EQ(expected.size(), 99);
     EXPECT_EQ(expected.first(3), (QList<LocalId>{100, 101, 99}));
-    EXPECT_EQ(expected.size(), 99);
     EXPECT_EQ(expected.last(), 3);
     EXPECT_EQ(app().recentItems().first().label, "Hundred");
 

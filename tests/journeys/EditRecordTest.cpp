@@ -11,7 +11,7 @@ TEST(EditRecord, AnOfflineEditReachesTheServerAfterARestartAndChangesNothingElse
     service.defineField("contacts", {"seen", "Last Seen", "datetime", "datetime", "Profile"});
     service.defineField("contacts", {"score", "Score", "number", "double", "Profile"});
     const std::string elsewhere =
-        service.rows("contact_accounts", {{"city", "Milton"}, {"phone_1", "(608) 555-0199"}})[0]["id"];
+        service.rows("contact_accounts", {{"city", "Milton"}, {"phone_1", "(608) 555-0199"}}).at(0).at("id");
     service.update("contacts", RecordJourney::alice,
                    {{"seen", "2025-01-05 13:07:09"}, {"score", "-2.75"}, {"contact_accounts_id", elsewhere}});
     qvservice::Row expected = service.row("contacts", RecordJourney::alice);

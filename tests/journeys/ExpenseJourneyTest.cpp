@@ -148,7 +148,7 @@ TEST(Expenses, AnEditKeepsWhatChangedElsewhereMeanwhile)
     ExpenseJourney journey;
     journey.service.insert("trans_contacts", {{"expenses_id", "8002"}, {"contacts_id", "3001"}});
     const ServerId trip =
-        std::stoll(journey.service.rows("expenses_mileage", {{"expenses_id", "8002"}})[0]["id"]);
+        std::stoll(journey.service.rows("expenses_mileage", {{"expenses_id", "8002"}}).at(0).at("id"));
     journey.signIn();
     journey.open("expenses", drive);
     journey.service.insert("trans_contacts", {{"expenses_id", "8002"}, {"contacts_id", "3002"}});

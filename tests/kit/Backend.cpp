@@ -35,12 +35,13 @@ Settings Backend::settings() const
 
 void Backend::settle()
 {
+    std::erase_if(_gone, [](const auto& network) { return network->unanswered() == 0; });
     EXPECT_TRUE(waitUntil([this] {
-        if (!_isIdle())
+        if (!isIdle())
             return false;
         // A deferred call may start new work.
         runDeferredCalls();
-        return _isIdle();
+        return isIdle();
     })) << "the client never came to rest";
 }
 
@@ -62,7 +63,14 @@ void Backend::setTime(const QString& time)
     service.setTime(qint64(clock.now()));
 }
 
-Rows Backend::requests(const char* call) const
+void Backend::detach(Client client, std::unique_ptr<TestNetwork> network)
+{
+    _clients.removeOne(client);
+    network->abandon();
+    _gone.push_back(std::move(network));
+}
+
+Recorded<Rows> Backend::requests(const char* call) const
 {
     Rows found;
     for (const qvservice::Request& request : service.requests(call))
@@ -70,14 +78,19 @@ Rows Backend::requests(const char* call) const
     return found;
 }
 
-bool Backend::_isIdle() const
+bool Backend::isIdle() const
 {
+    // Idle when every request still unanswered is one that the service holds. A request of a client that has
+    // gone may be held too, so those are counted as well: else it would stand for one of a later client's
+    // that is still under way.
     int unanswered = 0;
     for (const Client& client : _clients) {
         if (client.db->isBusy())
             return false;
         unanswered += client.network->unanswered();
     }
+    for (const auto& network : _gone)
+        unanswered += network->unanswered();
     return unanswered <= service.stalled();
 }
 

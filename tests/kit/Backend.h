@@ -1,8 +1,11 @@
 #pragma once
 
 #include "kit/ManualClock.h"
+#include "kit/Recorded.h"
 #include "platform/Settings.h"
 #include "service/Service.h"
+
+#include <memory>
 
 namespace qv {
 
@@ -23,6 +26,8 @@ public:
     /// Runs the event loop until no device has anything left to do but wait for the user, for a timer or for
     /// a request that the service holds.
     void settle();
+    /// Whether every device waits only for the user, for a timer or for a request that the service holds.
+    bool isIdle() const;
     /// Lets time pass in steps short enough for the probes to be answered, and settles after each. A user who
     /// does nothing meanwhile is signed out. For hours and days, use `setTime`.
     void advance(Milliseconds span);
@@ -30,7 +35,7 @@ public:
     void setTime(const QString& time);
 
     /// The requests of a call, as the `Request` records that they carried.
-    Rows requests(const char* call) const;
+    Recorded<Rows> requests(const char* call) const;
 
     /// A running client, which `settle` waits for until it is detached.
     struct Client {
@@ -39,13 +44,14 @@ public:
         bool operator==(const Client&) const = default;
     };
     void attach(Client client) { _clients.append(client); }
-    void detach(Client client) { _clients.removeOne(client); }
+    /// The client has gone, and `network` with it. Whatever it sent and the service holds stays held, so the
+    /// network is kept until those requests end: they are the earlier client's, never a later one's.
+    void detach(Client client, std::unique_ptr<TestNetwork> network);
 
 private:
-    bool _isIdle() const;
-
     QString _caFile;
     QList<Client> _clients;
+    std::vector<std::unique_ptr<TestNetwork>> _gone;
 };
 
 } // namespace qv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/Recorded.h"
 #include "support/Guard.h"
 #include "support/Popups.h"
 
@@ -28,10 +29,10 @@ public:
     // All that was shown since `forget`, oldest first.
 
     /// The texts of alerts and questions, and their titles.
-    QStringList alerts;
-    QStringList titles;
-    QStringList notices;
-    QList<std::shared_ptr<Loading>> loadingScreens;
+    Recorded<QStringList> alerts;
+    Recorded<QStringList> titles;
+    Recorded<QStringList> notices;
+    Recorded<QList<std::shared_ptr<Loading>>> loadingScreens;
 
     void forget();
     /// Also closes everything, and drops what was still to be called.

@@ -43,10 +43,11 @@ void TestClient::quit()
 {
     if (!_core)
         return;
-    _backend.detach({_network.get(), &_core->db});
+    // The network outlives the application for as long as the service holds what it sent.
+    const Backend::Client leaving{_network.get(), &_core->db};
+    _backend.detach(leaving, std::move(_network));
     _close();
     _core = nullptr;
-    _network.reset();
 }
 
 void TestClient::launch()

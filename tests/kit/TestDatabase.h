@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/Dbhandler.h"
+#include "kit/Recorded.h"
 #include "kit/Wait.h"
 #include "platform/Storage.h"
 #include "support/Identity.h"
@@ -11,7 +12,7 @@
 namespace qv {
 
 struct RecordingLog : Log {
-    Value::Items entries;
+    Recorded<Value::Items> entries;
 
     void logEntry(const Value& entry) override { entries.push_back(entry); }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/Recorded.h"
 #include "platform/Device.h"
 
 #include <QList>
@@ -14,7 +15,7 @@ struct TestDevice : Device {
 
     bool isAwake = false;
     bool exitRequested = false;
-    QList<QUrl> openedUrls;
+    Recorded<QList<QUrl>> openedUrls;
 
     QString operatingSystem() const override { return system; }
     double screenDpi() const override { return dpi; }

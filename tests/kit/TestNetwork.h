@@ -11,16 +11,22 @@ public:
 
     /// While false, new requests fail without reaching anybody.
     bool isConnected = true;
+    /// Requests sent and not yet answered, those whose client has gone included.
     int unanswered() const { return _unanswered; }
     /// Sees each reply that reaches the device, before the client reads it.
     using Watch = std::function<void(const HttpRequest& request, const QByteArray& reply)>;
     Watch watch;
+    /// For a client that has gone: its requests go on, so that the service holds them as it would, but their
+    /// answers reach nobody.
+    void abandon() { _abandoned = true; }
 
     void send(const HttpRequest& request, CallbackOf<QByteArray> done) override
     {
         ++_unanswered;
         const auto answer = [this, request, done](const ResponseOf<QByteArray>& reply) {
             --_unanswered;
+            if (_abandoned)
+                return;
             if (watch && !reply.error)
                 watch(request, reply.data);
             done(reply);
@@ -34,6 +40,7 @@ public:
 private:
     NetworkHttpClient _real;
     int _unanswered = 0;
+    bool _abandoned = false;
 };
 
 } // namespace qv

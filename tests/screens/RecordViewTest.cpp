@@ -104,6 +104,7 @@ TEST_F(RecordView, ANewRecordIsStoredOnceHoweverOftenSaveIsTapped)
     const auto rows = backend.service.rows("contacts", {{"last_name", "Nash"}});
     ASSERT_EQ(rows.size(), 1U);
     EXPECT_EQ(rows[0].at("contact_accounts_id"), "2001");
+    ASSERT_FALSE(app().recentItems().isEmpty());
     EXPECT_EQ(app().recentItems().first().record_id, localId("contacts", std::stoll(rows[0].at("id"))));
 }
 

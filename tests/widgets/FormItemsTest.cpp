@@ -90,7 +90,9 @@ TEST_F(FormItems, EachKindShowsAndStoresWhatWasEntered)
         const QString field = QString::fromStdString(name(kind));
         kind.enter(field);
         ASSERT_FALSE(editorIsOpen()) << field;
-        EXPECT_EQ(item(field)->findChildren<Label*>().last()->text(), kind.shown) << field;
+        const QList<Label*> labels = item(field)->findChildren<Label*>();
+        ASSERT_FALSE(labels.isEmpty()) << field;
+        EXPECT_EQ(labels.last()->text(), kind.shown) << field;
     }
     tap("Save");
 
