@@ -104,6 +104,23 @@ TEST(SignInJourney, FiveWrongPinsWithdrawThePinButKeepTheData)
     EXPECT_TRUE(journey.shows("DASHBOARD"));
 }
 
+TEST(SignInJourney, ReturnUnderAnAlertDoesNotSubmitThePinFormAgain)
+{
+    Journey journey;
+    signInAndSetPin(journey, "2468");
+    journey.setConnected(false);
+    journey.restart();
+    journey.fill("Pin", "1111");
+    journey.press(Qt::Key_Return);
+    ASSERT_TRUE(journey.showsPart("Invalid pin entered."));
+    // Each of these would count as another wrong PIN, and the fifth would withdraw it.
+    for (int press = 0; press < 5; ++press)
+        journey.press(Qt::Key_Return);
+    journey.tap("OK");
+    EXPECT_FALSE(journey.showsPart("Invalid pin entered."));
+    EXPECT_TRUE(journey.shows(pinForm));
+}
+
 TEST(SignInJourney, FiveWrongPasswordsOfflineLockTheAddressAndRemoveItsData)
 {
     Journey journey;
