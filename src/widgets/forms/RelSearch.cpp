@@ -18,11 +18,11 @@ namespace qv {
 namespace {
 
 /// The same record, whether the device or only the server listed it.
-bool sameRecord(const Value& row, const Value& other)
+bool sameRecord(const Value& one, const Value& other)
 {
-    if (!empty(row["qv_id"]) || !empty(other["qv_id"]))
-        return row["qv_id"].integer() == other["qv_id"].integer();
-    return row["value"].integer() == other["value"].integer();
+    if (!empty(one["qv_id"]) || !empty(other["qv_id"]))
+        return one["qv_id"].integer() == other["qv_id"].integer();
+    return one["value"].integer() == other["value"].integer();
 }
 
 } // namespace
@@ -165,7 +165,7 @@ void RelSearch::_setProvider(Rows rows)
 void RelSearch::_tapped(int index)
 {
     const Value& row = _rows[size_t(index)];
-    std::erase_if(_ticked, [&](const Value& ticked) { return sameRecord(ticked, row); });
+    std::erase_if(_ticked, [&](const Value& earlier) { return sameRecord(earlier, row); });
     if (_list->chosenRows().contains(index))
         _ticked.push_back(row);
 }
