@@ -5,15 +5,23 @@
 /// own tables alone and keep each change-log entry until the service holds the edit; once the replies are
 /// sound again, the next sync must bring every edit to the service.
 ///
+/// Beside the seeds, a few hostile replies that a seed would seldom make, each of which once found a fault,
+/// are made in turn on a client of their own: lifetimes of every shape, a commit reply that gives one new
+/// record two ids, error replies sent with other HTTP statuses than 200 (which must be read as the same reply
+/// with 200 is), relations to tables that the service does not send (whose lists, forms and searches must
+/// work), and replies to the relationship picker's server search.
+///
 /// The short form runs a few seeds in `./check`. The long form is chosen by the environment:
 ///
 ///     QV_HOSTILE_REPLIES=20000   stops once this many replies have been made hostile (default 25)
 ///     QV_HOSTILE_MINUTES=30      stops starting new seeds after this long
 ///     QV_HOSTILE_SEED=17         the first seed (default 1)
+///     QV_HOSTILE_SEEDS=40        stops after this many seeds
 ///     QV_HOSTILE_CALL=commit     makes only this call's replies hostile
 ///     QV_HOSTILE_VERBOSE=1       tells what each seed did
 ///
-/// A failure names its seed and what was done to the reply.
+/// The seeds share one client, so a failure can depend on the seeds before it: its message names its seed,
+/// what was done to the reply, and the settings that replay the run up to it.
 
 #include "hostile/Mutator.h"
 #include "models/MainDm.h"
@@ -37,7 +45,7 @@ int setting(const char* name, int fallback)
 }
 
 /// What the service may answer with a hostile reply, and what makes the client ask for it.
-enum class Trigger { Sync, FullSync, SignIn, Restart, FetchRecord, NewDay, Reload, Deletion };
+enum class Trigger { Sync, FullSync, SignIn, Restart, FetchRecord, NewDay, Reload, Deletion, ServerSearch };
 
 struct Target {
     const char* call;
@@ -67,6 +75,8 @@ const Target targets[] = {
     {"activeVersions", Trigger::Restart},
     {"monitor", Trigger::Restart},
 };
+/// Kept out of the seeds' choice above, which would otherwise change what the seeds found before do.
+const Target serverSearch{"autocomplete", Trigger::ServerSearch};
 
 /// The parts of the client's own tables that no reply may change.
 struct OwnTables {
@@ -102,42 +112,116 @@ protected:
         const auto pick = [&](size_t count) {
             return std::uniform_int_distribution<size_t>(0, count - 1)(random);
         };
-        Target target = targets[pick(std::size(targets))];
+        Target target = only == serverSearch.call ? serverSearch : targets[pick(std::size(targets))];
         while (!only.isEmpty() && only != target.call)
             target = targets[pick(std::size(targets))];
         const bool bomb = pick(40) == 0;
         SCOPED_TRACE(testing::Message()
                      << "seed " << seed << ", " << target.call << (bomb ? ", gzip bomb" : ""));
 
-        _edit(seed);
-        const OwnTables before = _ownTables();
-        _prepare(target.trigger, seed);
-
         const auto mutator = std::make_shared<Mutator>(seed);
         const qvservice::When when{pick(3) ? 1 : qvservice::always.times};
-        if (bomb)
-            service.sendEncoded(target.call, gzipBomb(), "gzip", when);
-        else
-            service.rewrite(
-                target.call, [mutator](const std::string& body) { return (*mutator)(body); }, when);
-        _trigger(target.trigger);
-        SCOPED_TRACE(mutator->lastChange());
-        service.clearFaults();
+        const auto order = [&] {
+            if (bomb)
+                service.sendEncoded(target.call, gzipBomb(), "gzip", when);
+            else
+                service.rewrite(
+                    target.call, [mutator](const std::string& body) { return (*mutator)(body); }, when);
+        };
+        play(target, seed, order, [&] { return mutator->lastChange(); });
         mutated += bomb ? 1 : mutator->mutated();
         if (qEnvironmentVariableIsSet("QV_HOSTILE_VERBOSE"))
             std::cerr << seed << " " << target.call << " " << mutator->mutated() << " "
                       << mutator->lastChange().substr(0, 150) << "\n";
+    }
+
+    /// Makes an edit, lets the client meet what `order` makes the service answer, and checks what it left.
+    /// `strict` also asks every list, form and search of the stored data to work. `change` tells what was
+    /// done to the replies, once they have been made.
+    void play(Target target, unsigned token, const std::function<void()>& order,
+              const std::function<std::string()>& change = {}, bool strict = false)
+    {
+        _edit(token);
+        const OwnTables before = _ownTables();
+        _prepare(target.trigger, token);
+        order();
+        _trigger(target.trigger);
+        SCOPED_TRACE(change ? change() : std::string());
+        service.clearFaults();
 
         _expectOwnTablesKept(before);
         if (HasFatalFailure())
             return;
         _expectEditsKept();
-        _openListsAndForms();
+        _openListsAndForms(strict);
+        syncSoundly();
+    }
 
-        // Sound replies again: the next sync brings every edit to the service. A session that began while the
-        // service seemed unreachable is an offline one, which does not sync.
+    /// A sign-in that gives both lifetimes of the user database, then an edit made offline and a new start,
+    /// which must keep the database and the edit.
+    void lifetimeRound(const Value& lifetime, unsigned token)
+    {
+        const auto give = [lifetime](Value& data) {
+            Value profile = data["profile"];
+            for (const char* registry : {"registry", "account_registry"})
+                profile.set(registry, Value(profile[registry]).set("offlinettl", lifetime));
+            data.set("profile", profile);
+        };
+        alterReply("authenticate", give, qvservice::always);
+        client.signOut();
+        client.trySignIn(email, password);
+        _closeAlerts();
+        service.clearFaults();
+        client.goOffline();
+        _edit(token);
+        client.restart();
+        client.trySignIn(email, password);
+        _closeAlerts();
+        EXPECT_TRUE(client.app().signedIn()) << "the database did not outlast the start";
+        client.goOnline();
+        _ensureSignedIn();
+        if (!HasFatalFailure())
+            _expectEditsKept();
+    }
+
+    /// What the user sees of a hostile reply, and where the session stands after it.
+    struct Reaction {
+        QStringList alerts;
+        bool signedIn;
+        AuthLevel level;
+        bool operator==(const Reaction&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Reaction& reaction)
+        {
+            return out << reaction.alerts.join(" / ") << (reaction.signedIn ? ", signed in" : ", signed out")
+                       << " at level " << int(reaction.level);
+        }
+    };
+
+    /// How the client takes a reply that is ordered by `order` after an edit, from a state as alike as can
+    /// be.
+    Reaction reactionTo(Target target, unsigned token, const std::function<void()>& order)
+    {
+        _ensureSignedIn();
+        _edit(token);
+        _prepare(target.trigger, token);
+        popups.forget();
+        order();
+        _trigger(target.trigger);
+        service.clearFaults();
+        Reaction reaction{popups.alerts, client.app().signedIn(), client.core().qvapi.authLevel};
+        _closeAlerts();
+        syncSoundly();
+        return reaction;
+    }
+
+    /// Sound replies again: the next sync brings every edit to the service.
+    void syncSoundly()
+    {
+        // A session that began while the service seemed unreachable is an offline one, which does not sync.
         backend.advance(ReachabilityMonitor::pollInterval);
         _ensureSignedIn();
+        if (HasFatalFailure())
+            return;
         // Nor can any client tell a plausible number for its installation from the true one.
         const Value installation = client.core().identity.profile["offline_installs_id"];
         if (client.core().qvapi.authLevel != AuthLevel::Online
@@ -167,6 +251,8 @@ private:
 
         const LocalId account = localId("contact_accounts", lakeview);
         _save("contact_accounts", Value::record({{"id", account}, {"name", "Lakeview " + token}}));
+        // Only the latest edit of a field is to reach the service.
+        std::erase_if(_edits, [&](const SavedEdit& edit) { return edit.table == "contact_accounts"; });
         _edits.push_back({"contact_accounts", account, "name", "Lakeview " + token});
     }
 
@@ -220,6 +306,27 @@ private:
             client.restart();
             client.trySignIn(email, password);
             break;
+        case Trigger::ServerSearch: {
+            // As the relationship picker does: the server's search, and then the records that it found and
+            // the device lacks fetched as the user picks them.
+            const Answer<> found;
+            client.core().qvapi.run(
+                "autocomplete",
+                Value::record(
+                    {{"obj", "contact_accounts"}, {"term", "Lake"}, {"hasIds", Value::list({lakeview})}}),
+                found.callback());
+            QList<ServerId> missing;
+            for (const Value& row : found.wait().data["rows"].items()) {
+                if (isId(row["id"]) && !localId("contact_accounts", row["id"].integer()))
+                    missing.append(row["id"].integer());
+            }
+            if (!missing.isEmpty()) {
+                const Answer<LocalIds> fetched;
+                qvsync().getOne("contact_accounts", missing, fetched.callback());
+                fetched.wait();
+            }
+            break;
+        }
         case Trigger::FetchRecord: {
             const Answer<LocalIds> answer;
             qvsync().getOne("contacts", {_fetched}, answer.callback());
@@ -310,45 +417,77 @@ private:
         }
     }
 
+    /// Each edit is on the service, in the record whose id its row on the device holds, if that is still
+    /// there.
     void _expectEditsOnService()
     {
         for (const SavedEdit& edit : _edits) {
             const auto held = service.rows(edit.table.toStdString(),
                                            {{edit.field.toStdString(), edit.value.toStdString()}});
             EXPECT_EQ(held.size(), 1u) << edit.table << " " << edit.value;
+            const Value local = client.scalar(
+                Sql("SELECT qv_id FROM % WHERE id = ?", {edit.id}).with({Sql::name(edit.table)}));
+            if (held.size() == 1 && local.exists()) {
+                EXPECT_EQ(local.text().toStdString(), held.front().at("id"))
+                    << edit.table << " " << edit.value << " points at another record of the service";
+            }
         }
     }
 
-    /// Every list of every object in each of its saved views, and the forms of the first rows.
-    void _openListsAndForms()
+    /// Every list of every object in each of its saved views, the forms of the first rows, a new record, a
+    /// search and a picker's suggestions. `strict` expects each to work while the object's table is stored.
+    void _openListsAndForms(bool strict)
     {
         _ensureSignedIn();
         MainDm& dm = client.core().dm;
         for (const Value& object : client.query("SELECT DISTINCT database_table FROM object_list")) {
-            StandardModel* model = dm.model(object["database_table"].text());
+            const QString table = object["database_table"].text();
+            StandardModel* model = dm.model(table);
             if (!model)
                 continue;
+            const bool mustWork =
+                strict
+                && client.scalar({"SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {table}})
+                       .exists();
+            const auto expectWorks = [&](const Outcome& outcome, const char* what) {
+                if (mustWork) {
+                    EXPECT_TRUE(succeeded(outcome)) << what << " of " << table;
+                }
+            };
             QList<LocalId> views{ListViewEvent::anyView};
-            for (const ListViewEntry& view : dm.listViewData(object["database_table"].text()))
+            for (const ListViewEntry& view : dm.listViewData(table))
                 views.append(view.value);
             for (const LocalId view : views) {
                 const auto list =
                     await<ListResult>([&](auto done) { model->getList({.listViewsId = view}, done); });
-                if (list.error)
-                    continue;
+                expectWorks(list, "the list");
                 for (const Value& row : list.data.data | std::views::take(3))
-                    await([&](auto done) { model->getRecord(row["id"].integer(), done); });
+                    expectWorks(await([&](auto done) { model->getRecord(row["id"].integer(), done); }),
+                                "a form");
             }
-            await([&](auto done) { model->getDefaultData(done); });
+            expectWorks(await([&](auto done) { model->getDefaultData(done); }), "a new record's form");
+            // Only records that relations point at are picked.
+            if (QStringList{"contacts", "contact_accounts", "users"}.contains(table))
+                expectWorks(await<Rows>([&](auto done) { model->autocomplete("a", done); }), "a picker");
+            if (!SearchAction::searchObj(table).isEmpty()) {
+                expectWorks(await<ListResult>([&](auto done) {
+                                client.core().controllers.callControl<SearchAction>(
+                                    SearchEvent{table, "a%", 1, 10}, _asker, done);
+                            }),
+                            "the search");
+            }
         }
+        _closeAlerts();
     }
 
     std::vector<SavedEdit> _edits;
+    Asker _asker;
     QString _installation;
     ServerId _fetched = 0;
 };
 
-/// Seeds that once showed a fault, with the call whose replies they change.
+/// Seeds that once showed a fault, with the call whose replies they change. They follow each other on one
+/// client, as when they were found.
 const std::pair<unsigned, const char*> faultSeeds[] = {
     {36, "authenticate"},       // a session without the installation's number, which could never sync
     {500142, "models"},         // an index made on a table of the client's own
@@ -356,24 +495,145 @@ const std::pair<unsigned, const char*> faultSeeds[] = {
     {203517, "activeVersions"}, // seed deleted with the edits in it
 };
 
+TEST_F(HostileReplies, SeedsThatOnceFoundAFault)
+{
+    for (const auto& [seed, call] : faultSeeds) {
+        round(seed, call);
+        if (HasFatalFailure())
+            break;
+    }
+}
+
 TEST_F(HostileReplies, LeaveTheClientWholeAndLoseNoEdit)
 {
-    if (!qEnvironmentVariableIsSet("QV_HOSTILE_SEED")) {
-        for (const auto& [seed, call] : faultSeeds)
-            round(seed, call);
-    }
     const int replies = setting("QV_HOSTILE_REPLIES", 25);
     const int minutes = setting("QV_HOSTILE_MINUTES", 30);
+    const int seeds = setting("QV_HOSTILE_SEEDS", std::numeric_limits<int>::max());
+    const unsigned first = unsigned(setting("QV_HOSTILE_SEED", 1));
+    const QString only = qEnvironmentVariable("QV_HOSTILE_CALL");
     QElapsedTimer clock;
     clock.start();
-    unsigned seed = unsigned(setting("QV_HOSTILE_SEED", 1));
+    unsigned seed = first;
     int rounds = 0;
-    for (; mutated < replies && clock.elapsed() < minutes * 60000; ++seed, ++rounds) {
-        round(seed);
+    for (; mutated < replies && clock.elapsed() < minutes * 60000 && rounds < seeds; ++seed, ++rounds) {
+        SCOPED_TRACE(testing::Message()
+                     << "replay with QV_HOSTILE_SEED=" << first << " QV_HOSTILE_SEEDS=" << rounds + 1
+                     << (only.isEmpty() ? "" : " QV_HOSTILE_CALL=" + only.toStdString()));
+        round(seed, only);
         if (HasFatalFailure())
             break;
     }
     std::cout << rounds << " seeds, " << mutated << " hostile replies, up to seed " << seed - 1 << "\n";
+}
+
+/// Anything but a whole number of seconds above 0 keeps the default lifetime: read as a second or two, it
+/// would delete the database with its edits at the next start.
+TEST_F(HostileReplies, LifetimesOfEveryShape)
+{
+    const char* const shapes[] = {R"("1.5")", "1.5",  "true",   R"("")",        R"(" 60")",
+                                  R"("1e3")", "[60]", "0.9",    R"({"s": 60})", "null",
+                                  R"("-1")",  "-1",   R"("0")", "1e300",        R"("99999999999999999999")"};
+    unsigned token = 0;
+    for (const char* shape : shapes) {
+        SCOPED_TRACE(testing::Message() << "both lifetimes " << shape);
+        lifetimeRound(json(shape), ++token);
+        if (HasFatalFailure())
+            break;
+    }
+    syncSoundly();
+}
+
+/// The first id counts; a second one must neither take another record's place nor hold the edit back.
+TEST_F(HostileReplies, ACommitReplyThatGivesOneNewRecordTwoIds)
+{
+    unsigned token = 0;
+    for (const ServerId other : {ServerId(bob), ServerId(987654)}) {
+        SCOPED_TRACE(testing::Message() << "the second id " << other);
+        const auto order = [&] {
+            alterReply(
+                "commit",
+                [other](Value& data) {
+                    Value contacts = data["contacts"];
+                    Value ids = Value::list();
+                    for (const Value& given : contacts["ids"].items())
+                        ids.append(given).append(Value(given).set("id", QString::number(other)));
+                    if (ids.size() > 0)
+                        data.set("contacts", contacts.set("ids", ids));
+                },
+                qvservice::always);
+        };
+        const qvservice::Row bobs = service.row("contacts", bob);
+        play({"commit", Trigger::Sync}, ++token, order);
+        EXPECT_EQ(service.row("contacts", bob), bobs);
+        EXPECT_LE(countRows(Sql("contacts WHERE qv_id = ?", {other})), 1) << "two rows hold one server id";
+    }
+}
+
+/// A reply in the service's envelope is read as it would be with the status 200.
+TEST_F(HostileReplies, AnErrorReplyIsReadAlikeWhateverItsStatus)
+{
+    struct Case {
+        Target target;
+        int status;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"getUserData", Trigger::Sync}, 401, "Token is invalid"},
+        {{"commit", Trigger::Sync}, 403, "Token has expired"},
+        {{"commit", Trigger::Sync}, 500, "Database is busy"},
+        {{"authenticate", Trigger::SignIn}, 401, "You have entered an incorrect login or password."},
+        {{"models", Trigger::FullSync}, 503, "Down for maintenance"},
+        {{"getOne", Trigger::FetchRecord}, 404, "Record not found"},
+        {serverSearch, 500, "The search failed"},
+        {{"getUserData", Trigger::Sync}, 202, "Token is invalid"},
+    };
+    unsigned token = 0;
+    for (const auto& [target, status, error] : cases) {
+        SCOPED_TRACE(testing::Message() << target.call << " " << status << " " << error);
+        const Reaction usual = reactionTo(target, ++token, [&] { service.failWith(target.call, error); });
+        const Reaction read =
+            reactionTo(target, ++token, [&] { service.failWithStatus(target.call, status, error); });
+        EXPECT_EQ(read, usual);
+        if (HasFatalFailure())
+            break;
+    }
+}
+
+/// A relation to a table that the device does not keep is shown by its stored value, and takes part in no
+/// join or search.
+TEST_F(HostileReplies, RelationsToTablesThatAreNotSent)
+{
+    const auto relate = [](Value& data) {
+        const Value models = data;
+        for (const auto& [name, model] : models.members()) {
+            if (!name.endsWith("contacts") && !name.endsWith("contact_accounts"))
+                continue;
+            Value fields = model["fields"];
+            for (const QString target : {"business_lines", "regions", "offices", "qvcrm.territories"}) {
+                const Value rel =
+                    Value::record({{"table", target}, {"fields", Value::list({"name"})}, {"on", "id"}});
+                fields.set(target.section('.', -1) + "_id",
+                           Value::record(
+                               {{"label", target}, {"type", "select"}, {"dbtype", "int(11)"}, {"rel", rel}}));
+            }
+            data.set(name, Value(model).set("fields", fields));
+        }
+    };
+    play(
+        {"models", Trigger::FullSync}, 1, [&] { alterReply("models", relate, qvservice::always); }, {}, true);
+    // Once more, now that the relations are stored, through a download of the records.
+    play(
+        {"getUserData", Trigger::Sync}, 2, [] {}, {}, true);
+}
+
+/// Replies to the relationship picker's server search, made hostile by the seeds.
+TEST_F(HostileReplies, ServerSearchesOfAPicker)
+{
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        round(seed, serverSearch.call);
+        if (HasFatalFailure())
+            break;
+    }
 }
 
 } // namespace
