@@ -34,7 +34,7 @@ void Startup::_run()
 
 ResponseOf<QString> Startup::verifyInstall()
 {
-    const ResponseOf<QString> opened = openCoreDatabase(_services.db);
+    ResponseOf<QString> opened = openCoreDatabase(_services.db);
     if (opened.error)
         return opened;
     if (!_state.isOffline)

@@ -48,7 +48,7 @@ void UserDatabase::open(bool createIfNotExists, Callback done)
     });
 }
 
-void UserDatabase::_find(Found found)
+void UserDatabase::_find(const Found& found)
 {
     const QString& email = _identity.globals.email;
     const DatabaseOwners owners(_db);
@@ -64,7 +64,7 @@ void UserDatabase::_find(Found found)
 }
 
 // A file that this address's key cannot read is taken for another address's: it stays as it is.
-void UserDatabase::_lookInside(const QString& shared, const QString& own, Found found)
+void UserDatabase::_lookInside(const QString& shared, const QString& own, const Found& found)
 {
     _identity.udb = shared;
     _db.connecta(shared, false, guarded(&_steps, [this, shared, own, found](const Response& opened) {

@@ -35,8 +35,8 @@ public:
 private:
     /// Answers the name; the look inside a file may leave it open.
     using Found = std::function<void(const Response& looked, const QString& dbName)>;
-    void _find(Found found);
-    void _lookInside(const QString& shared, const QString& own, Found found);
+    void _find(const Found& found);
+    void _lookInside(const QString& shared, const QString& own, const Found& found);
     void _makeAnew(Callback done);
     /// Claims the database once it is open.
     Callback _claiming(Callback done);
