@@ -145,7 +145,7 @@ TEST_F(UserDatabaseTest, ASyncAfterATokenRenewalStillExtendsItsLife)
     EXPECT_TRUE(hasDatabase());
 }
 
-TEST_F(UserDatabaseTest, OnlyAWholeNumberOfSecondsAboveNoughtIsALifetime)
+TEST(DatabaseLifetimes, OnlyAWholeNumberOfSecondsAboveNoughtIsALifetime)
 {
     const qint64 fallback = DatabaseLifetimes::dbttl;
     const qint64 longest = std::numeric_limits<qint64>::max();
@@ -160,9 +160,15 @@ TEST_F(UserDatabaseTest, OnlyAWholeNumberOfSecondsAboveNoughtIsALifetime)
         {"null", fallback},     {R"("99999999999999999999")", longest},
         {"1e300", longest},
     };
+    for (const auto& [lifetime, expected] : cases)
+        EXPECT_EQ(DatabaseLifetimes::lifetimeOf(json(lifetime)), expected) << lifetime;
+}
+
+TEST_F(UserDatabaseTest, ALifetimeThatIsNoWholeNumberDeletesNothingAtTheNextStart)
+{
     // Each is given an hour before the next start.
     QDateTime time = QDateTime::fromString("2025-06-18 10:00:00", "yyyy-MM-dd HH:mm:ss");
-    for (const auto& [lifetime, expected] : cases) {
+    for (const char* lifetime : {R"("1.5")", "true", "7200"}) {
         SCOPED_TRACE(lifetime);
         service.patchProfile(qvservice::managerEmail,
                              QString(R"({"registry": {"offlinettl": %1}})").arg(lifetime).toStdString());
@@ -171,9 +177,9 @@ TEST_F(UserDatabaseTest, OnlyAWholeNumberOfSecondsAboveNoughtIsALifetime)
         backend.setTime(time.toString("yyyy-MM-dd HH:mm:ss"));
         client.restart();
         EXPECT_TRUE(hasDatabase());
-        EXPECT_EQ(Value::list(client.queryCore("SELECT ttl FROM db_ttl")),
-                  Value::list({Value::record({{"ttl", expected}})}));
     }
+    EXPECT_EQ(Value::list(client.queryCore("SELECT ttl FROM db_ttl")),
+              Value::list({Value::record({{"ttl", 7200}})}));
 }
 
 TEST_F(UserDatabaseTest, KeepsTheHundredRecentItemsAcrossSignIns)
