@@ -33,6 +33,7 @@
 #include <QElapsedTimer>
 
 #include <random>
+#include <set>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -420,10 +421,11 @@ private:
             return run.response.data.rows;
         };
         ASSERT_EQ(rows("PRAGMA integrity_check").at(0).members().front().second, "ok");
+        _findRemovals(rows, journal);
 
         for (const auto& [where, field] : journal.fields) {
             const auto& [table, key, column] = where;
-            if (!field.wasSaved() || _isRemoved(journal, table, key))
+            if (!field.wasSaved() || _isRemoved(table, key))
                 continue;
             SCOPED_TRACE(testing::Message() << table << " " << key << " " << column);
             const Rows found = _find(rows, table, key);
@@ -451,10 +453,32 @@ private:
         }
     }
 
-    static bool _isRemoved(const Journal& journal, const QString& table, const QString& key)
+    /// The removals that were reported, and those that the worker stored but died before it could report.
+    void _findRemovals(const std::function<Rows(const Sql&)>& rows, const Journal& journal)
     {
-        const auto removal = journal.fields.find({table, key, "status"});
-        return removal != journal.fields.end() && removal->second.wasSaved();
+        _removed.clear();
+        for (const auto& [where, field] : journal.fields) {
+            const auto& [table, key, column] = where;
+            if (column != "status")
+                continue;
+            if (!field.wasSaved()) {
+                if (!_find(rows, table, key).empty())
+                    continue;
+                SCOPED_TRACE(testing::Message() << table << " " << key << ", removal not reported");
+                EXPECT_FALSE(rows(Sql("SELECT m.id FROM modified_records m CROSS JOIN % t ON t.id = m.rec_id "
+                                      "WHERE m.object = ? AND t.% = ? AND t.status = 0",
+                                      {table, key})
+                                      .with({Sql::name(table), Sql::name(keyField(table))}))
+                                 .empty())
+                    << "a record is gone without a removal in the change log";
+            }
+            _removed.insert({table, key});
+        }
+    }
+
+    bool _isRemoved(const QString& table, const QString& key) const
+    {
+        return _removed.contains({table, key});
     }
 
     static Rows _find(const std::function<Rows(const Sql&)>& rows, const QString& table, const QString& key)
@@ -490,12 +514,12 @@ private:
                 const auto held =
                     backend.service.rows(table.toStdString(), {{column.toStdString(), key.toStdString()}});
                 EXPECT_LE(held.size(), 1u) << "a new record reached the service twice";
-                EXPECT_TRUE(!field.wasSaved() || _isRemoved(journal, table, key) || held.size() == 1u)
+                EXPECT_TRUE(!field.wasSaved() || _isRemoved(table, key) || held.size() == 1u)
                     << "a saved record never reached the service";
-            } else if (column == "status" && field.wasSaved()) {
+            } else if (column == "status" && _isRemoved(table, key)) {
                 EXPECT_TRUE(backend.service.rows("contacts", {{"first_name", key.toStdString()}}).empty())
                     << "a removed record lives on on the service";
-            } else if (field.wasSaved() && !_isRemoved(journal, table, key)) {
+            } else if (field.wasSaved() && !_isRemoved(table, key)) {
                 qvservice::Row held =
                     key.startsWith('#') ? backend.service.row(table.toStdString(), key.mid(1).toLongLong())
                                         : _firstOf(backend.service.rows(table.toStdString(),
@@ -509,6 +533,8 @@ private:
     QTemporaryDir _temporary;
     Folders _folders{_temporary.path()};
     long _writes = 0;
+    /// By table and key.
+    std::set<std::pair<QString, QString>> _removed;
 };
 
 TEST_F(Kills, NoSavedEditIsLostAndTheDatabaseStaysWhole)
