@@ -1,7 +1,6 @@
 #include "sync/RecordFetcher.h"
 
 #include "support/Dates.h"
-
 #include "sync/Relations.h"
 #include "sync/SyncTables.h"
 
