@@ -88,16 +88,13 @@ bool hasSeries(const TableModels& models)
            && isRelation(models, "events_attendees", "events_id", "events");
 }
 
-/// The rows, of events or of their attendees, that belong to an event of a series that the user has deleted
-/// without the server knowing yet, and that had not ended by `serverNow`. The ids of the rows to look at
-/// follow.
+/// The rows, of events or of their attendees, that belong to an event of a series that the device holds as
+/// deleted, and that had not ended by `serverNow`. The ids of the rows to look at follow.
 Sql takenByDeletedSeries(const QString& table, const QString& serverNow)
 {
-    const Sql ofDeletedSeries(
-        "e.events_series_id IN (SELECT s.id FROM events_series s WHERE s.status = 0 AND "
-        "s.id IN (SELECT rec_id FROM modified_records WHERE object = 'events_series')) "
-        "AND datetime(e.`end`) > datetime(?) ",
-        {serverNow});
+    const Sql ofDeletedSeries("e.events_series_id IN (SELECT s.id FROM events_series s WHERE s.status = 0) "
+                              "AND datetime(e.`end`) > datetime(?) ",
+                              {serverNow});
     if (table == u"events")
         return "SELECT e.id AS id FROM events e WHERE e.status = 1 AND " + ofDeletedSeries + "AND e.id IN";
     return "SELECT a.id AS id FROM events_attendees a CROSS JOIN events e ON e.id = a.events_id "
@@ -147,11 +144,13 @@ private:
     }
 
     /// The deletion of a series marks the events that the device holds at that moment, with their attendees.
-    /// Until the server has heard of it, those that arrive later go the same way, or they would come back.
+    /// Those that arrive later go the same way, or they would come back: before the deletion has been
+    /// committed, and after it too while the device still holds the series, until the download that follows
+    /// the deletion has ended.
     void _retireWhatADeletedSeriesTook()
     {
         if ((_table != u"events" && _table != u"events_attendees") || !hasSeries(_tx.models())
-            || !_tx.scalar("SELECT 1 FROM modified_records WHERE object = 'events_series' LIMIT 1").exists())
+            || !_tx.scalar("SELECT 1 FROM events_series WHERE status = 0 LIMIT 1").exists())
             return;
         ChangeLog log(_tx);
         for (const Value& row :

@@ -37,8 +37,8 @@ struct StoreReport {
 
 /// Updates the records that the device has and inserts the others, with their relations as local ids. The
 /// fields that the user has changed since the last commit keep their values. `serverNow` is the present on
-/// the server's clock, "Y-m-d H:i:s": an event of a series that the user has deleted, and that has not ended
-/// by then, is stored deleted and logged, as the deletion did with the series' other events.
+/// the server's clock, "Y-m-d H:i:s": an event of a series that the device holds as deleted, and that has not
+/// ended by then, is stored deleted and logged, as the deletion did with the series' other events.
 void storeRows(Transaction& tx, const QString& table, const QStringList& fields, const Rows& rows,
                const QString& serverNow, StoreReport& report);
 

@@ -274,50 +274,65 @@ TEST_F(Calendar, AnAnswerToASeriesReachesEachOfItsEvents)
 
 TEST(SeriesDuringADownload, OccurrencesThatArriveAfterTheSeriesWasDeletedGoWithIt)
 {
-    // Two events a page, at 9:00 on the server's clock on 18 June 2025.
-    Backend backend{{.sample = qvservice::Sample::Bare, .pageRows = 2}};
-    qvservice::Service& service = backend.service;
-    const std::string series = std::to_string(service.insert(
-        "events_series", {{"type", "Daily"}, {"every", "1"}, {"start", "2025-06-10 08:00:00"}}));
-    const auto occurrence = [&](const std::string& day) {
-        return service.insert("events", {{"subject", "Rounds " + day},
-                                         {"start", "2025-06-" + day + " 08:00:00"},
-                                         {"end", "2025-06-" + day + " 08:30:00"},
-                                         {"events_series_id", series},
-                                         {"users_id", "101"}});
-    };
-    occurrence("19");
-    // The service sends again what changed in the second of the last download.
-    backend.advance(std::chrono::seconds(2));
-    Installation client(backend);
-    client.signIn();
+    // The second page waits while the series is deleted, or fails, so that the next run commits the deletion
+    // before the rest arrives.
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "held page" : "failed page");
+        // Two events a page, at 9:00 on the server's clock on 18 June 2025.
+        Backend backend{{.sample = qvservice::Sample::Bare, .pageRows = 2}};
+        qvservice::Service& service = backend.service;
+        const std::string series = std::to_string(service.insert(
+            "events_series", {{"type", "Daily"}, {"every", "1"}, {"start", "2025-06-10 08:00:00"}}));
+        const auto occurrence = [&](const std::string& day) {
+            return service.insert("events", {{"subject", "Rounds " + day},
+                                             {"start", "2025-06-" + day + " 08:00:00"},
+                                             {"end", "2025-06-" + day + " 08:30:00"},
+                                             {"events_series_id", series},
+                                             {"users_id", "101"}});
+        };
+        occurrence("19");
+        // The service sends again what changed in the second of the last download.
+        backend.advance(std::chrono::seconds(2));
+        Installation client(backend);
+        client.signIn();
 
-    // Another device adds to the series; the first page of the download brings two of them.
-    backend.advance(std::chrono::seconds(2));
-    for (const char* day : {"20", "21", "17", "22", "23"}) {
-        const auto event = std::to_string(occurrence(day));
-        service.insert("events_attendees", {{"events_id", event}, {"users_id", "102"}});
+        // Another device adds to the series; the first page of the download brings two of them.
+        backend.advance(std::chrono::seconds(2));
+        for (const char* day : {"20", "21", "17", "22", "23"}) {
+            const auto event = std::to_string(occurrence(day));
+            service.insert("events_attendees", {{"events_id", event}, {"users_id", "102"}});
+        }
+        if (held)
+            service.stall("getUserData", {.after = 1});
+        else
+            service.failWith("getUserData", "Busy", {.after = 1});
+        client.sync();
+        const LocalId localSeries = client.scalar("SELECT id FROM events_series").integer();
+        const Response deleted =
+            await([&](auto done) { client.core().qvevents.deleteSeries(localSeries, done); });
+        EXPECT_TRUE(succeeded(deleted));
+        service.release();
+        client.settle();
+        if (held) {
+            // Those that had not ended when the series went are logged with the others; the past one stays.
+            EXPECT_EQ(client.scalar("SELECT group_concat(subject) FROM events WHERE status = 1"),
+                      "Rounds 17");
+            EXPECT_EQ(client.scalar("SELECT count(*) FROM modified_records WHERE object = 'events'"), 5);
+            EXPECT_EQ(
+                client.scalar("SELECT count(*) FROM modified_records WHERE object = 'events_attendees'"), 4);
+        }
+        for (int run = 0; run < 2; ++run) {
+            backend.advance(std::chrono::seconds(2));
+            client.sync();
+        }
+
+        EXPECT_EQ(client.scalar("SELECT count(*) FROM modified_records"), 0);
+        const auto live = service.rows("events", {{"events_series_id", series}});
+        ASSERT_EQ(live.size(), 1u);
+        EXPECT_EQ(live[0].at("subject"), "Rounds 17");
+        EXPECT_EQ(service.rows("events_attendees").size(), 1u);
+        EXPECT_EQ(client.scalar("SELECT group_concat(subject) FROM events WHERE status = 1"), "Rounds 17");
     }
-    service.stall("getUserData", {.after = 1});
-    client.sync();
-    const LocalId localSeries = client.scalar("SELECT id FROM events_series").integer();
-    const Response deleted =
-        await([&](auto done) { client.core().qvevents.deleteSeries(localSeries, done); });
-    EXPECT_TRUE(succeeded(deleted));
-    service.release();
-    client.settle();
-
-    // Those that had not ended when the series went are logged with the others, and the past one stays.
-    EXPECT_EQ(client.scalar("SELECT group_concat(subject) FROM events WHERE status = 1"), "Rounds 17");
-    EXPECT_EQ(client.scalar("SELECT count(*) FROM modified_records WHERE object = 'events'"), 5);
-    EXPECT_EQ(client.scalar("SELECT count(*) FROM modified_records WHERE object = 'events_attendees'"), 4);
-    client.sync();
-    EXPECT_EQ(client.scalar("SELECT count(*) FROM modified_records"), 0);
-    const auto live = service.rows("events", {{"events_series_id", series}});
-    ASSERT_EQ(live.size(), 1u);
-    EXPECT_EQ(live[0].at("subject"), "Rounds 17");
-    EXPECT_EQ(service.rows("events_attendees").size(), 1u);
-    EXPECT_EQ(client.scalar("SELECT group_concat(subject) FROM events WHERE status = 1"), "Rounds 17");
 }
 
 } // namespace
