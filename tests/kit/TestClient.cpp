@@ -3,6 +3,8 @@
 #include "app/install/Startup.h"
 #include "platform/ReachabilityMonitor.h"
 
+#include <memory>
+
 namespace qv {
 
 TestClient::TestClient(Backend& backend, TestDevice givenDevice, const QString& folder)
@@ -14,9 +16,10 @@ TestClient::TestClient(Backend& backend, TestDevice givenDevice, const QString& 
 
 void TestClient::signOut()
 {
-    bool signedOut = false;
-    app().signOut([&signedOut] { signedOut = true; });
-    ASSERT_TRUE(waitUntil([&] { return signedOut; }));
+    // Shared, since the answer may still come after the wait has given up.
+    auto signedOut = std::make_shared<bool>(false);
+    app().signOut([signedOut] { *signedOut = true; });
+    ASSERT_TRUE(waitUntil([&] { return *signedOut; }));
     settle();
 }
 
