@@ -3,7 +3,23 @@
 #include "app/signin/UserDatabase.h"
 #include "kit/InstallationTest.h"
 
+#include <QFile>
+
 namespace qv {
+
+/// The bytes of a file, or none when it cannot be read.
+inline QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// Puts these bytes in place of a file's, as damage on the disk would.
+inline void overwrite(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+}
 
 /// One client, and the steps that the tests of signing in and out share.
 struct AppTest : InstallationTest {

@@ -10,18 +10,6 @@
 namespace qv {
 namespace {
 
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void overwrite(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
-}
-
 struct InstallTest : AppTest {
     Value installationRow() { return client.queryCore("SELECT * FROM installationId").at(0); }
     qsizetype storedLogRows() { return qsizetype(client.queryCore("SELECT id FROM appLog").size()); }

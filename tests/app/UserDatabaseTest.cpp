@@ -6,18 +6,6 @@ namespace {
 
 using UserDatabaseTest = AppTest;
 
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void overwrite(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
-}
-
 TEST_F(UserDatabaseTest, AnAddressCannotLeadOutOfTheStorageDirectory)
 {
     service.addUser("../x\\y\t@larkfield.example", "secret");
