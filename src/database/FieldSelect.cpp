@@ -2,6 +2,8 @@
 
 #include "database/TableModel.h"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -34,12 +36,13 @@ QString unusedAlias(QString alias, const QStringList& joined)
     return alias;
 }
 
-FieldSelect relationSelect(const Sql& column, const QString& field, const Relation& rel, QStringList& joined)
+FieldSelect relationSelect(const TableModels& models, const Sql& column, const QString& field,
+                           const Relation& rel, QStringList& joined)
 {
     const QString alias = unusedAlias(rel.table, joined);
     joined << alias;
 
-    const Sql label = labelOf(alias, rel.fields);
+    const Sql label = labelOf(alias, labelFields(models, rel));
     const Sql key = Sql::name(alias, rel.on);
     const Sql source =
         alias == rel.table ? Sql::name(alias) : Sql::name(rel.table) + " as " + Sql::name(alias);
@@ -75,6 +78,22 @@ Sql labelOf(const QString& table, const QStringList& columns)
     return parts.empty() ? "''" : "COALESCE(" + Sql::join(parts, " || ' ' || ") + ", '')";
 }
 
+QStringList labelFields(const TableModels& models, const Relation& rel)
+{
+    const TableModel* target = models.find(rel.table);
+    if (!target)
+        return rel.fields;
+    // The engine's names ignore case.
+    const auto has = [target](const QString& name) {
+        return std::ranges::any_of(target->fields, [&name](const Column& column) {
+            return column.name.compare(name, Qt::CaseInsensitive) == 0;
+        });
+    };
+    QStringList kept;
+    std::ranges::copy_if(rel.fields, std::back_inserter(kept), has);
+    return kept;
+}
+
 const Relation* followedRelation(const TableModels& models, const FieldDefinition& field)
 {
     return field.rel && models.contains(field.rel->table) ? &*field.rel : nullptr;
@@ -93,7 +112,7 @@ FieldSelect getFieldSelect(const TableModels& models, const TableModel& table, c
         return {.select = shown + " AS " + Sql::name(field), .col = shown};
     }
     if (const Relation* rel = followedRelation(models, definition))
-        return relationSelect(column, field, *rel, joined);
+        return relationSelect(models, column, field, *rel, joined);
     if (definition.rel)
         return {.select =
                     Sql("% AS %, '' AS %").with({column, Sql::name(field), Sql::name(field + "_value")})};

@@ -31,6 +31,11 @@ FieldSelect getFieldSelect(const TableModels& models, const TableModel& table, c
 /// table that the device does not keep, such as business lines, regions and offices.
 const Relation* followedRelation(const TableModels& models, const FieldDefinition& field);
 
+/// The relation's label fields that its table has, in their order: a definition may name a field that the
+/// table lacks, which would stop every statement that reads the label. A table that `models` lacks keeps
+/// them.
+QStringList labelFields(const TableModels& models, const Relation& rel);
+
 /// Whether a column of this MySQL type sorts by number: "int(11)" and "float(10,2)" do, "decimal(10,2)" does
 /// not.
 bool isNumberField(const QString& dbtype);

@@ -152,7 +152,7 @@ Sql ListQueryBuilder::_fieldSearchTest(const FieldDefinition& field, const QStri
         // Each related record is tested once, not once for every row that points at it.
         return Sql("% IN (SELECT % FROM % related WHERE %)")
             .with({_column(field.name), Sql::name("related", rel->on), Sql::name(rel->table),
-                   labelOf("related", rel->fields) + matches});
+                   labelOf("related", labelFields(_tx.models(), *rel)) + matches});
     }
     QStringList joined{_table.name};
     const Sql shown = getFieldSelect(_tx.models(), _table, field.name, joined).col;

@@ -1,6 +1,7 @@
 #include "models/RecordEdits.h"
 
 #include "database/Dbhandler.h"
+#include "database/FieldSelect.h"
 #include "support/Values.h"
 #include "sync/Edit.h"
 #include "sync/QVSync.h"
@@ -8,12 +9,14 @@
 namespace qv {
 namespace {
 
-RelationEntry completed(RelationEntry entry, const FieldDefinition* definition)
+RelationEntry completed(RelationEntry entry, const TableModels& models, const QString& obj)
 {
+    const FieldDefinition* definition = models.field(obj, entry.field);
     const Relation rel = definition ? definition->rel.value_or(Relation{}) : Relation{};
     entry.table = entry.table.isEmpty() ? rel.table : entry.table.section('.', -1);
     if (entry.fields.isEmpty())
         entry.fields = rel.fields;
+    entry.fields = labelFields(models, {.table = entry.table, .fields = entry.fields});
     return entry;
 }
 
@@ -59,8 +62,7 @@ void RecordEdits::convertRelData(QList<RelationEntry> entries, Value formData, C
                     formData = std::move(formData)](Transaction& tx) {
         Value converted = formData;
         for (const RelationEntry& entry : entries)
-            store(converted, entry.field,
-                  relatedId(tx, completed(entry, tx.models().field(obj, entry.field))));
+            store(converted, entry.field, relatedId(tx, completed(entry, tx.models(), obj)));
         return converted;
     };
     _db.transact(std::move(convert), std::move(done), "RecordEdits::convertRelData");

@@ -142,6 +142,7 @@ TEST(HostileScreens, RecordScreensOpenOnWhatHostileRepliesStored)
 /// Seeds that once showed a fault. Each one's run mends what the one before left.
 const std::pair<unsigned, const char*> faultSeeds[] = {
     {1288, "a relation to a table that the device does not keep"},
+    {5048, "a relation labelled by a field that its table lacks"},
 };
 
 TEST(HostileScreens, SeedsThatOnceFoundAFault)

@@ -25,6 +25,11 @@ TEST(RecordEdits, TurnRelationTextsIntoIds)
     EXPECT_EQ(convert({7, "No definition", "title"}).data["title"], Value(7));
     EXPECT_EQ(convert({0, "Dana Whitfield", "users->1", "core.users", {"first_name", "last_name"}}).data,
               json(R"({"users": {"1": 101}})"));
+    EXPECT_EQ(
+        convert({0, "Dana Whitfield", "users->1", "core.users", {"first_name", "nickname", "last_name"}})
+            .data,
+        json(R"({"users": {"1": 101}})"))
+        << "a label field that the table lacks is left out";
     EXPECT_TRUE(convert({0, "x", "field", "no_such_table", {"name"}}).error);
 }
 
