@@ -106,12 +106,6 @@ ResponseOf<bool> Connections::prepareKeys() const
     return EncryptionKeys::prepare(_keyFile);
 }
 
-Response Connections::setAside(const QString& dbName)
-{
-    disconnect(dbName);
-    return _files.setAside(dbName);
-}
-
 ResponseOf<Encryption> Connections::_getEncryption(const QString& dbName, const QString& email) const
 {
     const ResponseOf<EncryptionKeys> keys = EncryptionKeys::loadOrCreate(_keyFile);

@@ -32,8 +32,6 @@ public:
     void disconnect(const QString& dbName);
     /// `EncryptionKeys::prepare` on the installation's key file.
     ResponseOf<bool> prepareKeys() const;
-    /// Closes the database and `DatabaseFiles::setAside`.
-    Response setAside(const QString& dbName);
 
     bool hasConnection(const QString& dbName) const;
     /// Holds for as long as the present connection to this database stays open.

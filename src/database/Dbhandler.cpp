@@ -51,7 +51,7 @@ Response Dbhandler::removeDatabase(const QString& dbName)
 Response Dbhandler::setAsideDatabase(const QString& dbName)
 {
     disconnect(dbName);
-    return _connections.setAside(dbName);
+    return _connections.files().setAside(dbName);
 }
 
 ResponseOf<QueryResult> Dbhandler::query(const Sql& sql, const QString& conName, Count count)

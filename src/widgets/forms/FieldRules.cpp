@@ -33,8 +33,10 @@ QString numberProblem(const QString& text, NumberShape shape)
             .arg(shape.decimals == 1 ? "" : "s");
     }
     // A field of whole numbers takes no point at all: rounding would store what nobody typed.
-    if (shape.decimals == 0 && !matches(text, "[0-9]+"))
-        return invalidAmount.toString();
+    if (shape.decimals == 0) {
+        if (const QString problem = wholeNumberProblem(text); !problem.isEmpty())
+            return problem;
+    }
 
     const int room = text.contains('.') ? shape.maxLength : shape.maxLength - shape.decimals;
     if (shape.maxLength > 0 && text.size() > room)
