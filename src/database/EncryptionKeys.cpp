@@ -44,7 +44,7 @@ void syncDirectory(const QString& directory)
 }
 
 /// The file appears whole or not at all, and is on the disk before any database depends on it.
-void create(const QString& path)
+bool create(const QString& path)
 {
     const QString directory = QFileInfo(path).absolutePath();
     QDir().mkpath(directory);
@@ -56,10 +56,11 @@ void create(const QString& path)
     QTemporaryFile file(path);
     const bool written =
         file.open() && file.write(settings) == settings.size() && file.flush() && ::fsync(file.handle()) == 0;
-    if (written && file.rename(path)) {
-        file.setAutoRemove(false);
-        syncDirectory(directory);
-    }
+    if (!written || !file.rename(path))
+        return false;
+    file.setAutoRemove(false);
+    syncDirectory(directory);
+    return true;
 }
 
 QString setting(const QStringList& lines, const QString& name)
@@ -84,15 +85,20 @@ QByteArray generateEncryptionKey(const QString& text)
 
 ResponseOf<EncryptionKeys> EncryptionKeys::loadOrCreate(const QString& path)
 {
-    if (!QFile::exists(path))
-        create(path);
+    // Another process may have made it first.
+    if (!QFile::exists(path) && !create(path) && !QFile::exists(path))
+        return Responses::error("Cannot make the key file " + path + ".");
     return load(path);
 }
 
 ResponseOf<bool> EncryptionKeys::prepare(const QString& path)
 {
     if (QFile::exists(path)) {
-        if (!load(path).error)
+        // A file that cannot be read at this moment may hold the keys still: it and the databases stay.
+        const ResponseOf<QByteArray> content = read(path);
+        if (content.error)
+            return content.outcome();
+        if (!parse(path, content.data).error)
             return Responses::of(false);
         if (const auto aside = setAsidePath(path); aside.error)
             return aside.outcome();
@@ -104,10 +110,26 @@ ResponseOf<bool> EncryptionKeys::prepare(const QString& path)
 
 ResponseOf<EncryptionKeys> EncryptionKeys::load(const QString& path)
 {
+    const ResponseOf<QByteArray> content = read(path);
+    if (content.error)
+        return content.outcome();
+    return parse(path, content.data);
+}
+
+ResponseOf<QByteArray> EncryptionKeys::read(const QString& path)
+{
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Responses::error("The key file " + path + " cannot be read or created.");
-    const QStringList lines = QString::fromLatin1(file.readAll()).split(u'\n');
+    QByteArray content;
+    if (file.open(QIODevice::ReadOnly))
+        content = file.readAll();
+    if (file.error() != QFile::NoError)
+        return Responses::error(QString("Cannot read the key file %1: %2").arg(path, file.errorString()));
+    return Responses::of(content);
+}
+
+ResponseOf<EncryptionKeys> EncryptionKeys::parse(const QString& path, const QByteArray& content)
+{
+    const QStringList lines = QString::fromLatin1(content).split(u'\n');
     const EncryptionKeys keys{setting(lines, "cryptSalt"), setting(lines, "keyPrefix"),
                               setting(lines, "keySuffix")};
     if (keys.cryptSalt.size() != saltLength || keys.keyPrefix.size() != affixLength

@@ -15,9 +15,10 @@ struct EncryptionKeys {
     /// Reads the owner-only file, or makes it with random values when it is missing. A file that cannot be
     /// used is an error and is not replaced here: the databases could not be opened again.
     static ResponseOf<EncryptionKeys> loadOrCreate(const QString& path);
-    /// Makes sure that the file holds keys, before any database is opened: a file that cannot be used is set
-    /// aside (`setAsidePath`), and a missing one made. True when the keys are new, so that no database made
-    /// before can be opened with them.
+    /// Makes sure that the file holds keys, before any database is opened: a damaged file is set aside
+    /// (`setAsidePath`), and a missing one made. True when the keys are new, so that no database made before
+    /// can be opened with them. A file that is there but cannot be read, as when it is not the owner's or the
+    /// disk fails, is an error that names it, and nothing changes.
     static ResponseOf<bool> prepare(const QString& path);
 
     QByteArray coreKey() const;
@@ -25,6 +26,8 @@ struct EncryptionKeys {
 
 private:
     static ResponseOf<EncryptionKeys> load(const QString& path);
+    static ResponseOf<QByteArray> read(const QString& path);
+    static ResponseOf<EncryptionKeys> parse(const QString& path, const QByteArray& content);
 };
 
 /// Sixteen bytes from the first 17 characters of the text.
