@@ -34,7 +34,7 @@ QString numberProblem(const QString& text, NumberShape shape)
     }
     // A field of whole numbers takes no point at all: rounding would store what nobody typed.
     if (shape.decimals == 0) {
-        if (const QString problem = wholeNumberProblem(text); !problem.isEmpty())
+        if (QString problem = wholeNumberProblem(text); !problem.isEmpty())
             return problem;
     }
 
