@@ -13,7 +13,8 @@ public:
     bool isConnected = true;
     /// Requests sent and not yet answered, those whose client has gone included.
     int unanswered() const { return _unanswered; }
-    /// Sees each reply that reaches the device, before the client reads it.
+    /// Sees each reply that reaches the device, before the client reads it: the body, of whatever status. A
+    /// failure on the way brings no reply and passes it by.
     using Watch = std::function<void(const HttpRequest& request, const QByteArray& reply)>;
     Watch watch;
     /// For a client that has gone: its requests go on, so that the service holds them as it would, but their
@@ -27,7 +28,7 @@ public:
             --_unanswered;
             if (_abandoned)
                 return;
-            if (watch && !reply.error)
+            if (watch && (!reply.error || reply.errorCode != 0))
                 watch(request, reply.data);
             done(reply);
         };

@@ -88,6 +88,9 @@ TEST_F(QVAPITest, ReportsWhatGoesWrongOnTheWayAsAConnectionFailure)
 TEST_F(QVAPITest, ReadsTheEnvelopeWhateverTheStatus)
 {
     client.signIn();
+    // What the tests see of the traffic is what reaches the device.
+    QByteArrayList replies;
+    client.watchReplies = [&](const HttpRequest&, const QByteArray& reply) { replies << reply; };
     for (const int status : {400, 401, 403, 404, 500, 502, 503}) {
         service.failWithStatus("getObjects", status, "No such object");
         const Response refused = send().wait();
@@ -96,9 +99,15 @@ TEST_F(QVAPITest, ReadsTheEnvelopeWhateverTheStatus)
 
         for (const char* body : {"<html>Bad gateway</html>", "", R"({"data": []})"}) {
             service.sendStatus("getObjects", status, body);
+            replies.clear();
             EXPECT_TRUE(isConnectionFailure(send().wait())) << status << body;
+            EXPECT_EQ(replies, QByteArrayList{body}) << status;
         }
     }
+    service.fail("getObjects");
+    replies.clear();
+    EXPECT_TRUE(isConnectionFailure(send().wait()));
+    EXPECT_EQ(replies, QByteArrayList());
     service.sendStatus("getObjects", 500, R"({"errorno": "000", "data": [1]})");
     EXPECT_EQ(send().wait().data, json("[1]"));
     EXPECT_TRUE(client.app().signedIn());
