@@ -10,7 +10,8 @@ class Edit;
 
 /// One event, with its attendees and action steps.
 void removeEvent(Edit& edit, LocalId event);
-/// A series and those of its events that have not ended, with their attendees.
+/// A series and those of its events that have not ended, with their attendees: the rule that a download
+/// keeps too (`sync/DeletedSeries.h`).
 void removeSeries(Edit& edit, const CalendarUser& user, LocalId series);
 
 } // namespace qv

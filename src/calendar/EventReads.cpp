@@ -3,6 +3,7 @@
 #include "calendar/Attendees.h"
 #include "database/Transaction.h"
 #include "support/Values.h"
+#include "sync/DeletedSeries.h"
 #include "sync/LocalRecord.h"
 
 namespace qv {
@@ -102,9 +103,7 @@ Sql previousStepsQuery(const CalendarUser& user, const Value& event)
 
 Sql comingEventsQuery(const CalendarUser& user, LocalId series)
 {
-    return {
-        "SELECT id FROM events WHERE events_series_id = ? AND status = 1 AND datetime(`end`) > datetime(?)",
-        {series, user.serverNow()}};
+    return comingRowsOfSeries("events", Sql("= ?", {series}), user.serverNow());
 }
 
 QList<LocalId> readIds(Transaction& tx, const Sql& query)

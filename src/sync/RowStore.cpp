@@ -2,6 +2,8 @@
 
 #include "database/Transaction.h"
 #include "support/Values.h"
+#include "sync/DeletedSeries.h"
+#include "sync/Edit.h"
 #include "sync/PendingEdit.h"
 #include "sync/Removals.h"
 #include "sync/Replies.h"
@@ -74,34 +76,6 @@ bool looksLike(const Value& record, const Value& sent)
     });
 }
 
-bool isRelation(const TableModels& models, const QString& table, const QString& field, const QString& target)
-{
-    return std::ranges::any_of(relationFields(models, table), [&](const RelationField& relation) {
-        return relation.name == field && relation.target == target;
-    });
-}
-
-/// Whether the events have series, and their attendees events.
-bool hasSeries(const TableModels& models)
-{
-    return models.field("events", "end") && isRelation(models, "events", "events_series_id", "events_series")
-           && isRelation(models, "events_attendees", "events_id", "events");
-}
-
-/// The rows, of events or of their attendees, that belong to an event of a series that the device holds as
-/// deleted, and that had not ended by `serverNow`. The ids of the rows to look at follow.
-Sql takenByDeletedSeries(const QString& table, const QString& serverNow)
-{
-    const Sql ofDeletedSeries("e.events_series_id IN (SELECT s.id FROM events_series s WHERE s.status = 0) "
-                              "AND datetime(e.`end`) > datetime(?) ",
-                              {serverNow});
-    if (table == u"events")
-        return "SELECT e.id AS id FROM events e WHERE e.status = 1 AND " + ofDeletedSeries + "AND e.id IN";
-    return "SELECT a.id AS id FROM events_attendees a CROSS JOIN events e ON e.id = a.events_id "
-           "WHERE a.status = 1 AND "
-           + ofDeletedSeries + "AND a.id IN";
-}
-
 /// Stores the rows of one transaction.
 class RowWriter {
 public:
@@ -149,18 +123,15 @@ private:
     /// the deletion has ended.
     void _retireWhatADeletedSeriesTook()
     {
-        if ((_table != u"events" && _table != u"events_attendees") || !hasSeries(_tx.models())
-            || !_tx.scalar("SELECT 1 FROM events_series WHERE status = 0 LIMIT 1").exists())
+        if (!mayBeTakenByDeletedSeries(_tx, _table))
             return;
-        ChangeLog log(_tx);
-        for (const Value& row :
-             _tx.queryIn(takenByDeletedSeries(_table, _serverNow), _localIds.values()).rows) {
-            const LocalId id = row["id"].integer();
-            if (const std::optional<LocalRecord> record = LocalRecord::read(_tx, _table, id);
-                record && !log.entryId(_table, id))
-                log.add(_table, id, record->image);
-            _tx.query(Sql("UPDATE % SET status = 0 WHERE id = ?", {id}).with({Sql::name(_table)}));
-        }
+        const Rows taken =
+            _tx.queryIn(takenByDeletedSeries(_table, _serverNow) + " AND r.id IN", _localIds.values()).rows;
+        if (taken.empty())
+            return;
+        Edit edit(_tx);
+        for (const Value& row : taken)
+            edit.remove(_table, row["id"].integer());
     }
 
     void _forgetMissingRefs(const Rows& records)
