@@ -20,11 +20,8 @@ Response openFile(SqlEngine& engine, const DatabaseFiles& files, const QString& 
     const QFileInfo file(files.path(dbName));
     const bool isNew = !file.exists();
     // The engine would take a file cut down to nothing for a new database.
-    if (!isNew && !create && file.size() == 0) {
-        Response empty = Responses::error("The database file is empty.");
-        empty.errorCode = unreadableFile;
-        return empty;
-    }
+    if (!isNew && !create && file.size() == 0)
+        return Responses::unreadable("The database file is empty.");
     // Side files that outlived their database must not be replayed into a new one.
     if (isNew)
         files.remove(dbName);
@@ -63,7 +60,7 @@ ResponseOf<Opened> Connections::connect(const QString& dbName, const QString& em
     if (const Response opened = openFile(*engine, _files, dbName, encryption.data, create); opened.error) {
         Response failed =
             Responses::error(isNew ? "Could not create database" : "Could not connect to database");
-        failed.errorCode = opened.errorCode;
+        failed.kind = opened.kind;
         return failed;
     }
     handle = {.sync = std::move(engine), .connected = true};

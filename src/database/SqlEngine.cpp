@@ -56,7 +56,8 @@ Response SqlEngine::open(const QString& path, const Encryption& encryption)
     Response response = opened ? _configure(encryption) : Response(_engineError({}).response);
     if (response.error) {
         const int code = sqlite3_errcode(_handle);
-        response.errorCode = code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? unreadableFile : 0;
+        if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
+            response.kind = FailureKind::Unreadable;
         close();
     }
     return response;

@@ -14,11 +14,6 @@ namespace qv {
 
 class Statement;
 
-/// The `errorCode` of an open that failed because of what the file holds: it is damaged, cut short, or
-/// encrypted with another key. Any other failure to open, such as a full disk or a file that another
-/// process holds, leaves it 0: the same file may open later.
-inline constexpr quint32 unreadableFile = 26;
-
 struct Encryption {
     QByteArray key;
     int pageSize = 1024;
@@ -37,8 +32,8 @@ public:
     ~SqlEngine();
     Q_DISABLE_COPY_MOVE(SqlEngine)
 
-    /// Creates a missing file. A wrong key or a damaged file is an error, `unreadableFile`, and leaves the
-    /// file as it is.
+    /// Creates a missing file. A wrong key or a damaged file is an error of the kind
+    /// `FailureKind::Unreadable`, and leaves the file as it is.
     Response open(const QString& path, const Encryption& encryption);
     void close();
 

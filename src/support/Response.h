@@ -13,6 +13,10 @@ enum class FailureKind : quint8 {
     /// No answer came from the server: no connection, a refused or broken one, a time-out, or a reply that is
     /// not the service's at all.
     Connection,
+    /// A file opened, but what it holds cannot be read: it is damaged, cut short, or encrypted with another
+    /// key, and will not read later either. A file that cannot be opened at the moment, on a full disk or
+    /// while another process holds it, fails as `Other`.
+    Unreadable,
 };
 
 /// How an operation ended, without its payload.
@@ -21,6 +25,7 @@ struct Outcome {
     /// The operation was cut short, by a closed connection or a stopped sync.
     bool aborted = false;
     QString msg;
+    /// The HTTP status of a reply that was not a success; 0 for every other failure.
     quint32 errorCode = 0;
     FailureKind kind = FailureKind::Other;
 };
@@ -69,6 +74,11 @@ struct Responses {
     static Response connectionFailure(QString msg)
     {
         return {{.error = true, .msg = std::move(msg), .kind = FailureKind::Connection}, nullptr};
+    }
+    /// What the file holds cannot be read; `msg` says why.
+    static Response unreadable(QString msg)
+    {
+        return {{.error = true, .msg = std::move(msg), .kind = FailureKind::Unreadable}, nullptr};
     }
     /// A success with a typed payload.
     template <class Data>

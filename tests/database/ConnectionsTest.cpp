@@ -91,10 +91,10 @@ TEST_F(ConnectionsTest, ADamagedFileIsAnErrorAndStaysAsItIs)
     for (const QByteArray& damaged : {whole.left(whole.size() / 2), whole.left(100), QByteArray(),
                                       QByteArray(whole).replace(200, 4, "????")}) {
         overwrite(userFile(), damaged);
-        EXPECT_EQ(reconnect().errorCode, unreadableFile) << damaged.size();
+        EXPECT_EQ(reconnect().kind, FailureKind::Unreadable) << damaged.size();
         const auto opened = db.connect(identity.udb);
         EXPECT_EQ(opened.msg, "Could not connect to database");
-        EXPECT_EQ(opened.errorCode, unreadableFile);
+        EXPECT_EQ(opened.kind, FailureKind::Unreadable);
         EXPECT_TRUE(QFile::exists(userFile()));
         EXPECT_EQ(contentOf(userFile()), damaged);
     }

@@ -60,7 +60,7 @@ ResponseOf<QString> openCoreDatabase(Dbhandler& db)
     }
 
     ResponseOf<Opened> opened = db.connect(coreDatabase, true);
-    if (opened.error && opened.errorCode == unreadableFile) {
+    if (opened.error && opened.kind == FailureKind::Unreadable) {
         if (const Response aside = setAside(db, coreDatabase); aside.error)
             return aside.outcome();
         notice = coreUnreadable;

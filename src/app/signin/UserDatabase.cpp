@@ -41,7 +41,7 @@ void UserDatabase::open(bool createIfNotExists, Callback done)
             return _claiming(done)(Responses::success());
         _db.connecta(dbName, createIfNotExists,
                      guarded(&_steps, [this, createIfNotExists, done](const Response& opened) {
-                         if (opened.error && createIfNotExists && opened.errorCode == unreadableFile)
+                         if (opened.error && createIfNotExists && opened.kind == FailureKind::Unreadable)
                              return _makeAnew(done);
                          _claiming(done)(opened);
                      }));
@@ -68,7 +68,7 @@ void UserDatabase::_lookInside(const QString& shared, const QString& own, const 
 {
     _identity.udb = shared;
     _db.connecta(shared, false, guarded(&_steps, [this, shared, own, found](const Response& opened) {
-                     if (opened.error && opened.errorCode != unreadableFile)
+                     if (opened.error && opened.kind != FailureKind::Unreadable)
                          return found(opened, {});
                      if (opened.error)
                          return found(Responses::success(), own);
