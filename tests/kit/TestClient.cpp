@@ -57,9 +57,18 @@ void TestClient::launch()
 {
     _network = std::make_unique<TestNetwork>(_backend.clock, settings.caFile);
     _network->isConnected = _isConnected;
-    _network->watch = [this](const HttpRequest& request, const QByteArray& reply) {
+    _network->watch = [this](const HttpRequest& request, const QByteArray& reply, bool read) {
         if (watchReplies)
-            watchReplies(request, reply);
+            watchReplies(request, reply, read);
+    };
+    // The client drops the replies to a sign-in that has ended, also once the user has signed in again. A
+    // sign-out ends the sign-in's callbacks only after some steps, but the user counts as signed out at once.
+    _network->readsReply = [this]() -> std::function<bool()> {
+        if (!_core)
+            return {};
+        const Guard signIn(&_core->identity.signIn);
+        const bool signedIn = app().signedIn();
+        return [this, signIn, signedIn] { return signIn && (app().signedIn() || !signedIn); };
     };
     _core = &_open(*_network);
     _backend.attach({_network.get(), &_core->db});

@@ -19,7 +19,7 @@ public:
 
     Settings settings;
     TestDevice device;
-    /// Sees each reply that reaches this device, across restarts.
+    /// Sees each reply that reaches this device, across restarts, and whether the client reads it.
     TestNetwork::Watch watchReplies;
 
     /// Valid until the next restart.

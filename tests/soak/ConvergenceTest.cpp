@@ -153,9 +153,9 @@ public:
     void run()
     {
         for (Device* device : {&_a, &_b}) {
-            device->client.watchReplies = [this, device](const HttpRequest& request,
-                                                         const QByteArray& reply) {
-                if (request.url.path().endsWith("/commit"))
+            device->client.watchReplies = [this, device](const HttpRequest& request, const QByteArray& reply,
+                                                         bool read) {
+                if (read && request.url.path().endsWith("/commit"))
                     _traffic.delivered(device->index, request.body, reply);
             };
             device->client.signIn();

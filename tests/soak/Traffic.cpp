@@ -60,7 +60,7 @@ std::vector<FieldWrite> Traffic::writes(const Canonical& canonical) const
     return found;
 }
 
-/// Adds the writes of one exchange that the service saw, or the conflicts of one reply that a device got.
+/// Adds the writes of one exchange that the service saw, or the conflicts of one reply that a device read.
 void Traffic::_read(const Exchange& exchange, const Canonical& canonical,
                     std::vector<FieldWrite>* writes) const
 {

@@ -28,7 +28,10 @@ struct FieldWrite {
 };
 
 /// Every commit that the service acted on, with its reply, in the order in which it acted, whether or not
-/// the reply reached the client; and apart from them, the replies that reached each device.
+/// the reply reached the client; and apart from them, the replies that each device read.
+///
+/// A reply that comes back after the sign-in that sent its request has ended is not read: the client drops
+/// it and sends the same entries again, and the answer to that decides what the user is told.
 class Traffic {
 public:
     explicit Traffic(qvservice::Service& service);
@@ -37,7 +40,7 @@ public:
     /// Names the device whose requests carry this installation id.
     void name(const QString& installation, int device) { _devices[installation] = device; }
 
-    /// A commit's reply reached the device.
+    /// The device read a commit's reply.
     void delivered(int device, const QByteArray& request, const QByteArray& reply);
 
     /// The writes of tracked fields, oldest first, and the conflicts that the devices were told of.
@@ -62,7 +65,7 @@ private:
     struct Exchange {
         std::string request;
         std::string reply;
-        /// Known for a reply that reached a device; -1 for what the service saw.
+        /// Known for a reply that a device read; -1 for what the service saw.
         int device = -1;
     };
     void _read(const Exchange& exchange, const Canonical& canonical, std::vector<FieldWrite>* writes) const;

@@ -111,6 +111,97 @@ TEST_F(Commit, ConflictsAreCountedAndTheServersValueComesBack)
     EXPECT_EQ(logged(), 0);
 }
 
+TEST_F(Commit, AConflictInAReplyThatWasReadIsToldHoweverTheStageEnds)
+{
+    const std::map<std::string, std::function<void()>> endings{
+        {"the connection breaks on the next request",
+         [&] {
+             service.fail("commit", {.after = 1});
+             commit();
+             EXPECT_THAT(popups.lastAlert(), Says("Internet connection"));
+         }},
+        {"the user signs out while the next reply is on its way",
+         [&] {
+             service.stallReply("commit", {.after = 1});
+             commit();
+             client.signOut();
+             client.signIn();
+             service.release();
+         }},
+    };
+    for (const auto& [name, ending] : endings) {
+        SCOPED_TRACE(name);
+        const QString mine = "Mine, " + QString::fromStdString(name);
+        const QString newName = "New, " + QString::fromStdString(name);
+        update("contact_accounts", localId("contact_accounts", lakeview), {{"notes", mine}});
+        const LocalId added = insert("contact_accounts", {{"name", newName}});
+        update("contacts", localId("contacts", alice), {{"title", mine}});
+        service.update("contact_accounts", lakeview, {{"notes", "Theirs, " + name}});
+        popups.forget();
+        // The first reply brings the new account's id and the conflict; the stage ends before the next.
+        ending();
+        EXPECT_NE(serverId("contact_accounts", added), 0);
+
+        sync();
+        EXPECT_EQ(popups.alerts.filter("conflict").size(), 1) << popups.alerts.join("\n").toStdString();
+        EXPECT_THAT(popups.alerts.join("\n"), Says("1 conflict detected"));
+        EXPECT_EQ(service.rows("contact_accounts", {{"name", newName.toStdString()}}).size(), 1u);
+        EXPECT_EQ(remote("contacts", alice, "title"), mine.toStdString());
+        EXPECT_EQ(logged(), 0);
+    }
+}
+
+// A reply that comes back once the user has signed out belongs to a sign-in that has ended: the client drops
+// it and sends the same entries again, and the answer to that says whether anything was refused.
+TEST_F(Commit, AReplyAfterASignOutIsDroppedAndTheRepeatDecides)
+{
+    struct Case {
+        const char* name;
+        bool refused;
+    };
+    for (const Case& order : {Case{"the repeat is taken before the first request", false},
+                              Case{"the first request is refused, and so is the repeat", true}}) {
+        SCOPED_TRACE(order.name);
+        const ServerId account = service.insert("contact_accounts", {{"name", order.name}});
+        sync();
+        const QString newName = QString("New ") + (order.refused ? "refused" : "taken");
+        update("contact_accounts", localId("contact_accounts", account), {{"notes", "Mine"}});
+        const LocalId added = insert("contact_accounts", {{"name", newName}});
+        if (order.refused) {
+            service.update("contact_accounts", account, {{"notes", "Theirs"}});
+            service.stallReply("commit");
+        } else {
+            service.stall("commit");
+        }
+        QStringList dropped;
+        client.watchReplies = [&](const HttpRequest& request, const QByteArray& reply, bool read) {
+            if (!read && request.url.path().endsWith("/commit"))
+                dropped.append(QString::fromUtf8(reply));
+        };
+        commit();
+        client.signOut();
+        popups.forget();
+        client.signIn();
+        // As on another device, once the repeat has been taken.
+        if (!order.refused)
+            service.remove("contact_accounts", account);
+        service.release();
+        client.settle();
+
+        ASSERT_EQ(dropped.size(), 1);
+        EXPECT_THAT(dropped[0], Says(R"("fields":["notes"])"));
+        EXPECT_THAT(dropped[0], Says((R"("offline_id":")" + std::to_string(added) + '"').c_str()));
+        EXPECT_EQ(popups.alerts.filter("conflict"),
+                  order.refused ? QStringList{"1 conflict detected. Your changes will not be accepted until "
+                                              "the conflict is resolved in QuorVane CRM."}
+                                : QStringList());
+        EXPECT_NE(serverId("contact_accounts", added), 0);
+        EXPECT_EQ(service.rows("contact_accounts", {{"name", newName.toStdString()}}).size(), 1u);
+        EXPECT_EQ(logged(), 0);
+        client.watchReplies = {};
+    }
+}
+
 TEST_F(Commit, ARelationToANewRecordFollowsOnceThatHasItsId)
 {
     const LocalId branch = insert("contact_accounts", {{"name", "Branch"}});

@@ -90,7 +90,7 @@ TEST_F(QVAPITest, ReadsTheEnvelopeWhateverTheStatus)
     client.signIn();
     // What the tests see of the traffic is what reaches the device.
     QByteArrayList replies;
-    client.watchReplies = [&](const HttpRequest&, const QByteArray& reply) { replies << reply; };
+    client.watchReplies = [&](const HttpRequest&, const QByteArray& reply, bool) { replies << reply; };
     for (const int status : {400, 401, 403, 404, 500, 502, 503}) {
         service.failWithStatus("getObjects", status, "No such object");
         const Response refused = send().wait();
