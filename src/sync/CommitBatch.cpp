@@ -94,6 +94,7 @@ void mergeCopy(Transaction& tx, const LocalRecord& original, const LocalRecord& 
     log.remove(copy.table, copy.id);
     MissingRefs(tx).detach(copy.table, {copy.id});
     tx.query(Sql("DELETE FROM % WHERE id = ?", {copy.id}).with({Sql::name(copy.table)}));
+    MergedRecords(tx).note(copy.table, copy.id, original.id);
 }
 
 /// The records that the service names in its conflicts. Without its own conflict, a new record that got no id

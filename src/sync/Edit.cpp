@@ -22,6 +22,7 @@ Edit::Edit(Transaction& transaction, Records* putOff) : _tx(transaction), _putOf
 
 LocalId Edit::insert(const QString& table, Value record)
 {
+    MergedRecords(_tx).redirect(table, record);
     const LocalId id = _tx.save(table, record.remove("id").remove("qv_id"))["id"].integer();
     logChange(table, id, Change::Insert);
     return failed() ? 0 : id;
@@ -34,6 +35,7 @@ void Edit::update(const QString& table, LocalId id, Value changes)
     const Value row = _tx.row(Sql("SELECT * FROM % WHERE id = ?", {id}).with({Sql::name(table)}));
     if (row.isAbsent() || (isDeleted(row) && !changes.has("status")))
         fail(invalidRecord);
+    MergedRecords(_tx).redirect(table, changes);
     _tx.save(table, changes.remove("qv_id").set("id", id));
 }
 

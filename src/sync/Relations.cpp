@@ -128,6 +128,37 @@ void MissingRefs::detach(const QString& table, const QList<LocalId>& ids)
     _tx.queryIn(Sql("DELETE FROM missing_refs WHERE object = ? AND rec_id IN", {table}), ids);
 }
 
+void MergedRecords::note(const QString& table, LocalId copy, LocalId original)
+{
+    // A copy of a copy leads to the same original in one step.
+    _tx.query(
+        {"UPDATE merged_records SET into_id = ? WHERE object = ? AND into_id = ?", {original, table, copy}});
+    _tx.query({"INSERT OR REPLACE INTO merged_records (object, rec_id, into_id) VALUES (?, ?, ?)",
+               {table, copy, original}});
+}
+
+LocalId MergedRecords::holderOf(const QString& table, LocalId id)
+{
+    const Value original =
+        _tx.scalar({"SELECT into_id FROM merged_records WHERE object = ? AND rec_id = ?", {table, id}});
+    if (!original.exists()
+        || _tx.row(Sql("SELECT 1 FROM % WHERE id = ?", {id}).with({Sql::name(table)})).exists())
+        return id;
+    return original.integer();
+}
+
+void MergedRecords::redirect(const QString& table, Value& record)
+{
+    // Mostly nothing has been merged, and that one look spares the others.
+    if (!_tx.row("SELECT 1 FROM merged_records LIMIT 1").exists())
+        return;
+    for (const RelationField& field : relationFields(_tx.models(), table)) {
+        const LocalId id = toId(record[field.name]);
+        if (const LocalId holder = id ? holderOf(field.target, id) : 0; holder != id)
+            record.set(field.name, holder);
+    }
+}
+
 Rows convertIdsToLive(Transaction& tx, const QString& table, Rows rows)
 {
     const MissingRefs::Targets missing = MissingRefs(tx).of(table, idsIn(rows, "id"));

@@ -53,6 +53,23 @@ private:
     Transaction& _tx;
 };
 
+/// The local ids of downloaded copies of new records, which have been merged into their originals and are
+/// gone. What was read before the merge may still name one: an edit that waited for the commit stage, or one
+/// made on a screen that had listed the copy. Ids are not given out twice, so an old one stays unambiguous.
+class MergedRecords {
+public:
+    explicit MergedRecords(Transaction& tx) : _tx(tx) {}
+
+    void note(const QString& table, LocalId copy, LocalId original);
+    /// The record that holds what `id` held: `id` itself while its row is there.
+    LocalId holderOf(const QString& table, LocalId id);
+    /// Points those of the relation fields of a record of `table` that name a merged copy at its original.
+    void redirect(const QString& table, Value& record);
+
+private:
+    Transaction& _tx;
+};
+
 /// The rows of `table` with each relation field as its target's server id, or 0 when that has none yet.
 Rows convertIdsToLive(Transaction& tx, const QString& table, Rows rows);
 

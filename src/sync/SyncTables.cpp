@@ -66,6 +66,8 @@ void createBookkeeping(Transaction& tx)
              "target_id INTEGER, PRIMARY KEY (object, rec_id, field))");
     tx.query("CREATE INDEX IF NOT EXISTS missing_refs_by_target ON missing_refs (target, target_id)");
     tx.query("CREATE TABLE IF NOT EXISTS unreported_conflicts (number INTEGER)");
+    tx.query("CREATE TABLE IF NOT EXISTS merged_records (object TEXT, rec_id INTEGER, into_id INTEGER, "
+             "PRIMARY KEY (object, rec_id))");
 }
 
 } // namespace qv

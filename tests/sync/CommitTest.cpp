@@ -299,6 +299,37 @@ TEST_F(Commit, ACopyThatTheServerHasChangedMergesIntoTheOriginal)
     EXPECT_TRUE(popups.alerts.isEmpty());
 }
 
+TEST_F(Commit, ALinkToACopyThatIsMergedBeforeTheLinkIsStoredReachesTheServer)
+{
+    // The reply to a new account is lost, and the server's copy, changed meanwhile, comes down beside it.
+    const LocalId original = insert("contact_accounts", {{"name", "Twice"}, {"notes", "First"}});
+    const LocalId contact = localId("contacts", alice);
+    update("contacts", contact, {{"title", "Logged"}});
+    service.loseReply("commit");
+    commit();
+    const ServerId id = std::stoll(service.rows("contact_accounts", {{"name", "Twice"}}).at(0).at("id"));
+    service.update("contact_accounts", id, {{"notes", "Changed"}});
+    downloadOnly();
+    const LocalId copy = localId("contact_accounts", id);
+    ASSERT_NE(copy, original);
+
+    // The user links the contact to the copy that a list showed, while the commit that merges the copy into
+    // the original is on its way: the edit waits for the commit, and is stored after the merge.
+    tick();
+    service.stall("commit");
+    qvsync().startDataCommit();
+    client.settle();
+    const Answer<> linked = startUpdate("contacts", contact, {{"contact_accounts_id", copy}});
+    service.release();
+    EXPECT_TRUE(succeeded(linked.wait()));
+    popups.forget();
+    commit();
+
+    EXPECT_EQ(local("contacts", contact, "contact_accounts_id"), original);
+    EXPECT_EQ(remote("contacts", alice, "contact_accounts_id"), std::to_string(id));
+    EXPECT_EQ(logged(), 0);
+}
+
 TEST_F(Commit, ContentThatTheServerKeepsRefusingCanBeCorrected)
 {
     const LocalId contact = insert("contacts", {{"last_name", "Wrong"}});
