@@ -51,9 +51,9 @@ void QVAPI::run(const QString& endpoint, Value fields, Callback done, Millisecon
     _send(std::make_shared<Call>(Call{endpoint, std::move(fields), timeout, std::move(done)}));
 }
 
-void QVAPI::runPastSignOut(const QString& endpoint, Value fields, Callback done)
+void QVAPI::runPastSignOut(const QString& endpoint, Value fields, Callback done, Milliseconds timeout)
 {
-    _send(std::make_shared<Call>(Call{endpoint, std::move(fields), callTimeout, std::move(done), true}));
+    _send(std::make_shared<Call>(Call{endpoint, std::move(fields), timeout, std::move(done), true}));
 }
 
 void QVAPI::authenticate(const QString& email, const QString& password, Callback done)

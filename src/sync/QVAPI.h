@@ -45,7 +45,8 @@ public:
     /// `fields` is a record; `token`, `version` and `key` are added.
     void run(const QString& endpoint, Value fields, Callback done = {}, Milliseconds timeout = callTimeout);
     /// As `run`, for a caller that outlives the sign-in: `done` is answered after a sign-out too.
-    void runPastSignOut(const QString& endpoint, Value fields, Callback done);
+    void runPastSignOut(const QString& endpoint, Value fields, Callback done,
+                        Milliseconds timeout = callTimeout);
     /// `password` is the digest. Success sets the token, the level and the profile, and is reported once the
     /// user has read the messages that came with it. A failure changes nothing.
     void authenticate(const QString& email, const QString& password, Callback done);

@@ -25,12 +25,20 @@ void SyncUpdates::_runSync()
     _retriedEntries.clear();
     _setAsideEntries.clear();
     _setAsideFailure.reset();
+    _waitsForTheWire = _onTheWire > 0;
+    if (!_waitsForTheWire)
+        _begin();
+}
+
+void SyncUpdates::_begin()
+{
     _edits.hold();
     _runCommitSyncStep();
 }
 
 void SyncUpdates::_ended()
 {
+    _waitsForTheWire = false;
     _leftEditsBehind = !_edits.isIdle();
     _edits.pushAllQueuedChanges();
 }
@@ -60,9 +68,25 @@ void SyncUpdates::_processSingleCommit(const CommitBatch& batch)
 
     _countIterations(batch);
     const Callback failed = [this, batch](const Response& failure) { _commitFailed(batch, failure); };
-    _context.api.run("commit", _context.withInstall(Value::record({{"data", batch.payload}})),
-                     onSuccess(this, failed, [this, batch](const Value& reply) { _writeBack(batch, reply); }),
-                     commitTimeout);
+    _send(batch, onSuccess(this, failed, [this, batch](const Value& reply) { _writeBack(batch, reply); }));
+}
+
+void SyncUpdates::_send(const CommitBatch& batch, const Callback& answered)
+{
+    // The request is followed to its end also when the stage has been stopped or the user signed out since,
+    // and then its answer goes nowhere.
+    ++_onTheWire;
+    _context.api.runPastSignOut("commit", _context.withInstall(Value::record({{"data", batch.payload}})),
+                                guarded(&_wire,
+                                        [this, answered](const Response& reply) {
+                                            --_onTheWire;
+                                            answered(reply);
+                                            if (_waitsForTheWire && _onTheWire == 0) {
+                                                _waitsForTheWire = false;
+                                                _begin();
+                                            }
+                                        }),
+                                commitTimeout);
 }
 
 void SyncUpdates::_commitFailed(const CommitBatch& batch, const Response& failure)

@@ -30,8 +30,11 @@ private:
     void _runSync() override;
     void _ended() override;
 
+    void _begin();
     void _runCommitSyncStep();
     void _processSingleCommit(const CommitBatch& batch);
+    /// `answered` is dropped with the stage's other callbacks.
+    void _send(const CommitBatch& batch, const Callback& answered);
     void _commitFailed(const CommitBatch& batch, const Response& failure);
     void _writeBack(const CommitBatch& batch, const Value& reply);
     void _afterWriteBack(const CommitBatch& batch, const WriteBack& result);
@@ -53,6 +56,15 @@ private:
     QSet<qint64> _setAsideEntries;
     /// What the first batch that was set aside met, and where; the stage ends with it.
     std::optional<std::pair<Response, QString>> _setAsideFailure;
+
+    /// Commit requests that have left and not yet come back, those of a stage that was stopped since
+    /// included. The server may still act on such a request: a repeat of it that overtook it, and the user's
+    /// later edit of the same field, would be undone when it arrived. So a stage sends nothing before they
+    /// have ended.
+    int _onTheWire = 0;
+    bool _waitsForTheWire = false;
+    /// Hears of the end of every request, whatever became of the stage or the sign-in that sent it.
+    CallbackOwner _wire;
 };
 
 } // namespace qv

@@ -330,6 +330,30 @@ TEST_F(Commit, ALinkToACopyThatIsMergedBeforeTheLinkIsStoredReachesTheServer)
     EXPECT_EQ(logged(), 0);
 }
 
+TEST_F(Commit, ARequestThatTheServerStillHoldsIsNotRepeatedBeforeItEnds)
+{
+    const LocalId contact = localId("contacts", alice);
+    update("contacts", contact, {{"contact_accounts_id", 0}});
+    commit();
+    ASSERT_EQ(remote("contacts", alice, "contact_accounts_id"), "0");
+
+    // The server holds the request that links the contact, and acts on it only after the user has signed
+    // in again and cleared the link.
+    service.stall("commit");
+    update("contacts", contact, {{"contact_accounts_id", localId("contact_accounts", lakeview)}});
+    commit();
+    client.signOut();
+    client.signIn();
+    update("contacts", contact, {{"contact_accounts_id", 0}});
+    commit();
+    service.release();
+    client.settle();
+    commit();
+
+    EXPECT_EQ(remote("contacts", alice, "contact_accounts_id"), "0");
+    EXPECT_EQ(logged(), 0);
+}
+
 TEST_F(Commit, ContentThatTheServerKeepsRefusingCanBeCorrected)
 {
     const LocalId contact = insert("contacts", {{"last_name", "Wrong"}});

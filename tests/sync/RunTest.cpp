@@ -135,17 +135,26 @@ TEST_F(Runs, AStopIsAnsweredAnywhereAndItsLateReplyHarmsNoNewerRun)
     const QString date = storedDate("last_sync_date");
     int stops = 0;
 
-    // Before the first stage, in each stage, and after the last.
+    // Before the first stage, in each stage, and after the last. The server has acted on the commit whose
+    // reply it holds, so a newer run sends nothing before that reply is in.
     qvsync().start(true, true);
     qvsync().stop([&] { ++stops; });
-    for (const char* call : {"models", "commit", "getUserData", "getUserTimeData"}) {
+    service.stallReply("commit");
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(qvsync().start(true, true));
+        client.settle();
+        qvsync().stop([&] { ++stops; });
+    }
+    EXPECT_EQ(backend.requests("commit").size(), 1u);
+    service.release();
+    for (const char* call : {"models", "getUserData", "getUserTimeData"}) {
         service.stallReply(call);
         ASSERT_TRUE(qvsync().start(true, true));
         client.settle();
         qvsync().stop([&] { ++stops; });
     }
     client.settle();
-    EXPECT_EQ(stops, 5);
+    EXPECT_EQ(stops, 6);
     EXPECT_EQ(storedDate("last_sync_date"), date);
     EXPECT_FALSE(popups.isLoading() || client.device.isAwake);
     EXPECT_TRUE(popups.alerts.isEmpty() && popups.notices.isEmpty());
