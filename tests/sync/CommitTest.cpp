@@ -159,7 +159,7 @@ TEST_F(Commit, AReplyAfterASignOutIsDroppedAndTheRepeatDecides)
         const char* name;
         bool refused;
     };
-    for (const Case& order : {Case{"the repeat is taken before the first request", false},
+    for (const Case& order : {Case{"the first request is refused, and the repeat taken", false},
                               Case{"the first request is refused, and so is the repeat", true}}) {
         SCOPED_TRACE(order.name);
         const ServerId account = service.insert("contact_accounts", {{"name", order.name}});
@@ -167,12 +167,8 @@ TEST_F(Commit, AReplyAfterASignOutIsDroppedAndTheRepeatDecides)
         const QString newName = QString("New ") + (order.refused ? "refused" : "taken");
         update("contact_accounts", localId("contact_accounts", account), {{"notes", "Mine"}});
         const LocalId added = insert("contact_accounts", {{"name", newName}});
-        if (order.refused) {
-            service.update("contact_accounts", account, {{"notes", "Theirs"}});
-            service.stallReply("commit");
-        } else {
-            service.stall("commit");
-        }
+        service.update("contact_accounts", account, {{"notes", "Theirs"}});
+        service.stallReply("commit");
         QStringList dropped;
         client.watchReplies = [&](const HttpRequest& request, const QByteArray& reply, bool read) {
             if (!read && request.url.path().endsWith("/commit"))
@@ -182,9 +178,9 @@ TEST_F(Commit, AReplyAfterASignOutIsDroppedAndTheRepeatDecides)
         client.signOut();
         popups.forget();
         client.signIn();
-        // As on another device, once the repeat has been taken.
+        // As on another device, before the repeat, which waits for the first request to end.
         if (!order.refused)
-            service.remove("contact_accounts", account);
+            service.update("contact_accounts", account, {{"notes", ""}});
         service.release();
         client.settle();
 
@@ -195,6 +191,7 @@ TEST_F(Commit, AReplyAfterASignOutIsDroppedAndTheRepeatDecides)
                   order.refused ? QStringList{"1 conflict detected. Your changes will not be accepted until "
                                               "the conflict is resolved in QuorVane CRM."}
                                 : QStringList());
+        EXPECT_EQ(remote("contact_accounts", account, "notes"), order.refused ? "Theirs" : "Mine");
         EXPECT_NE(serverId("contact_accounts", added), 0);
         EXPECT_EQ(service.rows("contact_accounts", {{"name", newName.toStdString()}}).size(), 1u);
         EXPECT_EQ(logged(), 0);
