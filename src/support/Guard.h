@@ -92,5 +92,8 @@ auto onSuccess(Guard owner, CallbackOf<Data> done, Next next)
 
 /// Runs `action` on the next turn of the event loop. Deferred calls keep their order.
 void callLater(Guard owner, Action action);
+/// The calls that `callLater` deferred and that have not had their turn yet, those whose owner is gone
+/// included. Lets a test tell whether the application still has a step of its own to take.
+int pendingDeferredCalls();
 
 } // namespace qv

@@ -4,6 +4,7 @@
 #include "kit/TestNetwork.h"
 #include "kit/Wait.h"
 #include "platform/ReachabilityMonitor.h"
+#include "support/Guard.h"
 #include "support/Json.h"
 
 namespace qv {
@@ -20,6 +21,8 @@ qvservice::Options startingAt(double time, qvservice::Options options)
 Backend::Backend(qvservice::Options options)
     : service(startingAt(clock.now(), options)), _caFile(QString::fromStdString(options.certificateFile))
 {}
+
+Backend::~Backend() = default;
 
 Settings Backend::settings() const
 {
@@ -39,7 +42,7 @@ void Backend::settle()
     EXPECT_TRUE(waitUntil([this] {
         if (!isIdle())
             return false;
-        // A deferred call may start new work.
+        // Qt's own posted events, such as a deferred deletion, are not counted; one may start new work.
         runDeferredCalls();
         return isIdle();
     })) << "the client never came to rest";
@@ -80,6 +83,10 @@ Recorded<Rows> Backend::requests(const char* call) const
 
 bool Backend::isIdle() const
 {
+    // A chain of deferred steps needs no request and no database work between its links, and a result that
+    // crosses back from a worker thread may start one at any turn of the event loop.
+    if (pendingDeferredCalls() > 0)
+        return false;
     // Idle when every request still unanswered is one that the service holds. A request of a client that has
     // gone may be held too, so those are counted as well: else it would stand for one of a later client's
     // that is still under way.

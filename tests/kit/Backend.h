@@ -16,6 +16,7 @@ class Dbhandler;
 class Backend {
 public:
     explicit Backend(qvservice::Options options = {});
+    ~Backend();
 
     ManualClock clock;
     qvservice::Service service;
@@ -26,7 +27,8 @@ public:
     /// Runs the event loop until no device has anything left to do but wait for the user, for a timer or for
     /// a request that the service holds.
     void settle();
-    /// Whether every device waits only for the user, for a timer or for a request that the service holds.
+    /// Whether every device waits only for the user, for a timer or for a request that the service holds: no
+    /// database work, no other request and no deferred call is still to be answered.
     bool isIdle() const;
     /// Lets time pass in steps short enough for the probes to be answered, and settles after each. A user who
     /// does nothing meanwhile is signed out. For hours and days, use `setTime`.

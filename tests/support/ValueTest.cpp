@@ -1,3 +1,4 @@
+#include "kit/Backend.h"
 #include "kit/Wait.h"
 #include "support/Guard.h"
 #include "support/Json.h"
@@ -72,6 +73,33 @@ TEST(Guard, DropsACallbackWhenItsOwnerOrScopeNoLongerWantsIt)
     runDeferredCalls();
 
     EXPECT_EQ(ran, QStringList({"first", "second"}));
+}
+
+// A result that crosses back from the database's thread may land on any turn of the event loop and start a
+// chain of deferred steps, with no request and no database work between them: settling runs it to its end.
+TEST(Guard, ASettledBackendHasTakenEveryDeferredStep)
+{
+    Backend backend;
+    CallbackOwner owner;
+    constexpr int chain = 50;
+    int taken = 0;
+    const int pending = pendingDeferredCalls();
+    std::function<void()> step = [&] {
+        if (++taken < chain)
+            callLater(&owner, step);
+    };
+    callLater(&owner, step);
+    EXPECT_EQ(pendingDeferredCalls(), pending + 1);
+    backend.settle();
+    EXPECT_EQ(taken, chain);
+    EXPECT_EQ(pendingDeferredCalls(), 0);
+
+    // A dropped call still has its turn, and is counted until then.
+    callLater(&owner, [&] { ++taken; });
+    owner.dropCallbacks();
+    backend.settle();
+    EXPECT_EQ(taken, chain);
+    EXPECT_EQ(pendingDeferredCalls(), 0);
 }
 
 TEST(Guard, OnSuccessSendsFailuresPastTheNextStep)
