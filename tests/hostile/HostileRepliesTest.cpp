@@ -11,14 +11,19 @@
 /// with 200 is), relations to tables that the service does not send (whose lists, forms and searches must
 /// work), and replies to the relationship picker's server search.
 ///
-/// The short form runs a few seeds in `./check`. The long form is chosen by the environment:
+/// The short form runs a few seeds in `./check`, until 25 replies have been made hostile. The long form is
+/// chosen by the environment, and ends at the first of the bounds that it sets:
 ///
-///     QV_HOSTILE_REPLIES=20000   stops once this many replies have been made hostile (default 25)
+///     QV_HOSTILE_SEEDS=3000      stops after this many seeds
+///     QV_HOSTILE_REPLIES=20000   stops once this many replies have been made hostile
 ///     QV_HOSTILE_MINUTES=30      stops starting new seeds after this long
 ///     QV_HOSTILE_SEED=17         the first seed (default 1)
-///     QV_HOSTILE_SEEDS=40        stops after this many seeds
 ///     QV_HOSTILE_CALL=commit     makes only this call's replies hostile
 ///     QV_HOSTILE_VERBOSE=1       tells what each seed did
+///
+/// Run it as its own program, not through ctest, whose time-out ends a case after ten minutes:
+///
+///     QV_HOSTILE_SEED=90000001 QV_HOSTILE_SEEDS=3000 build/bin/test-hostile --gtest_filter='*LoseNoEdit'
 ///
 /// The seeds share one client, so a failure can depend on the seeds before it: its message names its seed,
 /// what was done to the reply, and the settings that replay the run up to it.
@@ -506,16 +511,22 @@ TEST_F(HostileReplies, SeedsThatOnceFoundAFault)
 
 TEST_F(HostileReplies, LeaveTheClientWholeAndLoseNoEdit)
 {
-    const int replies = setting("QV_HOSTILE_REPLIES", 25);
-    const int minutes = setting("QV_HOSTILE_MINUTES", 30);
-    const int seeds = setting("QV_HOSTILE_SEEDS", std::numeric_limits<int>::max());
+    // A long run ends at the bounds that it names, not after the short form's 25 replies.
+    const bool isLong = qEnvironmentVariableIsSet("QV_HOSTILE_SEEDS")
+                        || qEnvironmentVariableIsSet("QV_HOSTILE_REPLIES")
+                        || qEnvironmentVariableIsSet("QV_HOSTILE_MINUTES");
+    constexpr int endless = std::numeric_limits<int>::max();
+    const int seeds = setting("QV_HOSTILE_SEEDS", endless);
+    const int replies = setting("QV_HOSTILE_REPLIES", isLong ? endless : 25);
+    const qint64 budget = qint64(setting("QV_HOSTILE_MINUTES", 0)) * 60'000;
     const unsigned first = unsigned(setting("QV_HOSTILE_SEED", 1));
     const QString only = qEnvironmentVariable("QV_HOSTILE_CALL");
     QElapsedTimer clock;
     clock.start();
     unsigned seed = first;
     int rounds = 0;
-    for (; mutated < replies && clock.elapsed() < minutes * 60000 && rounds < seeds; ++seed, ++rounds) {
+    for (; mutated < replies && rounds < seeds && (budget == 0 || clock.elapsed() < budget);
+         ++seed, ++rounds) {
         SCOPED_TRACE(testing::Message()
                      << "replay with QV_HOSTILE_SEED=" << first << " QV_HOSTILE_SEEDS=" << rounds + 1
                      << (only.isEmpty() ? "" : " QV_HOSTILE_CALL=" + only.toStdString()));
