@@ -21,10 +21,8 @@ void SyncUpdates::_runSync()
 {
     _numConflicts = 0;
     _iterations = 0;
-    _waitingEntries.clear();
-    _retriedEntries.clear();
-    _setAsideEntries.clear();
-    _setAsideFailure.reset();
+    _heldBack = {};
+    _heldOverFailure.reset();
     _waitsForTheWire = _onTheWire > 0;
     if (!_waitsForTheWire)
         _begin();
@@ -46,19 +44,18 @@ void SyncUpdates::_ended()
 void SyncUpdates::_runCommitSyncStep()
 {
     const char* const context = "SyncUpdates::_runCommitSyncStep";
-    _context.db.transact([skipped = _waitingEntries + _setAsideEntries](
-                             Transaction& tx) { return takeBatch(tx, commitLimit, skipped); },
-                         orAbort(context, [this](const CommitBatch& batch) { _processSingleCommit(batch); }),
-                         context);
+    _context.db.transact(
+        [leftOut = _heldBack.leftOut()](Transaction& tx) { return takeBatch(tx, commitLimit, leftOut); },
+        orAbort(context, [this](const CommitBatch& batch) { _processSingleCommit(batch); }), context);
 }
 
 void SyncUpdates::_processSingleCommit(const CommitBatch& batch)
 {
     _numConflicts = batch.unreportedConflicts;
-    if (batch.entries.isEmpty() && _waitingEntries.isEmpty())
+    if (batch.entries.isEmpty() && !_heldBack.anyWaiting())
         return _end();
     if (batch.entries.isEmpty()) {
-        _retriedEntries.unite(std::exchange(_waitingEntries, {}));
+        _heldBack.retryWaiting();
         return _runCommitSyncStep();
     }
 
@@ -98,7 +95,7 @@ void SyncUpdates::_commitFailed(const CommitBatch& batch, const Response& failur
             ChangeLog(tx).countRefusal(entry);
     });
     // Queued after the count, so the next cycle reads the log as it has left it.
-    _setAside(batch, failure, "SyncBase::run");
+    _holdOver(batch, failure, "SyncBase::run");
 }
 
 void SyncUpdates::_writeBack(const CommitBatch& batch, const Value& reply)
@@ -115,29 +112,29 @@ void SyncUpdates::_afterWriteBack(const CommitBatch& batch, const WriteBack& res
     for (const QString& extra : result.extraIds)
         _context.log.logEntry("SyncUpdates: " + extra);
     if (result.settled == 0)
-        return _setAside(batch, Responses::error("The server took none of the changes."),
+        return _holdOver(batch, Responses::error("The server took none of the changes."),
                          "SyncUpdates::_writeBack");
 
     for (const auto& [table, id] : result.mergedCopies)
         _context.host.removeRecentItem(table, id);
     for (const qint64 entry : result.waitingEntries)
-        (_retriedEntries.contains(entry) ? _setAsideEntries : _waitingEntries).insert(entry);
+        _heldBack.waitForTarget(entry);
     _runCommitSyncStep();
 }
 
-void SyncUpdates::_setAside(const CommitBatch& batch, const Response& failure, const QString& context)
+void SyncUpdates::_holdOver(const CommitBatch& batch, const Response& failure, const QString& context)
 {
     for (const ChangeEntry& entry : batch.entries)
-        _setAsideEntries.insert(entry.id);
-    if (!_setAsideFailure)
-        _setAsideFailure = {failure, context};
+        _heldBack.holdOver(entry.id);
+    if (!_heldOverFailure)
+        _heldOverFailure = {failure, context};
     _runCommitSyncStep();
 }
 
 void SyncUpdates::_end()
 {
-    if (_setAsideFailure)
-        return abort(_setAsideFailure->first, _setAsideFailure->second);
+    if (_heldOverFailure)
+        return abort(_heldOverFailure->first, _heldOverFailure->second);
     _finish();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sync/CommitBatch.h"
+#include "sync/HeldBackEntries.h"
 #include "sync/SyncBase.h"
 
 #include <optional>
@@ -12,9 +13,9 @@ class EditQueue;
 /// The commit stage: sends the change log in cycles until it is empty. While it runs, edits of logged records
 /// are put off.
 ///
-/// Entries that the server neither settles nor accepts stay in the log for the next run, but hold nothing
-/// else back: the stage goes on with the others and ends with the first such failure only after them. Only a
-/// lost connection ends it at once.
+/// Entries that the server neither settles nor accepts are held over to the next run (`HeldBackEntries`), but
+/// hold nothing else back: the stage goes on with the others and ends with the first such failure only after
+/// them. Only a lost connection ends it at once.
 class SyncUpdates : public SyncBase {
 public:
     static constexpr int commitLimit = 200;
@@ -38,8 +39,8 @@ private:
     void _commitFailed(const CommitBatch& batch, const Response& failure);
     void _writeBack(const CommitBatch& batch, const Value& reply);
     void _afterWriteBack(const CommitBatch& batch, const WriteBack& result);
-    /// Leaves the batch's entries to the next run and goes on with the others.
-    void _setAside(const CommitBatch& batch, const Response& failure, const QString& context);
+    /// Holds the batch's entries over to the next run and goes on with the others.
+    void _holdOver(const CommitBatch& batch, const Response& failure, const QString& context);
     void _end();
     void _countIterations(const CommitBatch& batch);
 
@@ -48,14 +49,9 @@ private:
     bool _leftEditsBehind = false;
     /// The tables converted in this run, over all cycles.
     qsizetype _iterations = 0;
-    /// Left out of the cycles until all others have been committed, and their targets with them.
-    QSet<qint64> _waitingEntries;
-    /// Entries that have waited once in this run. Should they wait again, their target is being kept out.
-    QSet<qint64> _retriedEntries;
-    /// Left to the next run.
-    QSet<qint64> _setAsideEntries;
-    /// What the first batch that was set aside met, and where; the stage ends with it.
-    std::optional<std::pair<Response, QString>> _setAsideFailure;
+    HeldBackEntries _heldBack;
+    /// What the first batch that was held over met, and where; the stage ends with it.
+    std::optional<std::pair<Response, QString>> _heldOverFailure;
 
     /// Commit requests that have left and not yet come back, those of a stage that was stopped since
     /// included. The server may still act on such a request: a repeat of it that overtook it, and the user's
