@@ -114,7 +114,7 @@ void recordDecision(Edit& edit, const CalendarUser& user, ServerId attendee, Loc
                          {attendee, decision});
     for (const LocalId row : readIds(edit.tx(), unanswered.with({events})))
         edit.update("events_attendees", row,
-                    Value::record({{"accepted", decision}, {"answer_date", user.now}}));
+                    Value::record({{"accepted", decision}, {"answer_date", user.serverNow()}}));
 }
 
 } // namespace qv

@@ -10,8 +10,10 @@ namespace qv {
 struct CalendarUser {
     ServerId id = 0;
     TimeZone zone;
-    /// The present time on the user's clock, as "Y-m-d H:i:s".
+    /// The present on the user's clock, as "Y-m-d H:i:s": what today is to the user.
     QString now;
+    /// The same present on the server's clock.
+    QString serverTime;
 
     QString toServer(const QString& userTime) const { return convertDate(userTime, Shift::ToServer, zone); }
     QString fromServer(const Value& stored) const
@@ -22,8 +24,8 @@ struct CalendarUser {
     {
         return convertDateToSeconds(stored.text(), Shift::FromServer, zone);
     }
-    /// What stored times are compared with to tell the past from the future.
-    QString serverNow() const { return toServer(now); }
+    /// What stored times are compared with to tell the past from the future, and what a row is stamped with.
+    QString serverNow() const { return serverTime; }
 };
 
 /// The server's "no date and time".

@@ -88,7 +88,7 @@ void EventSave::_formatCompletion()
     if (_event["complete"] != "Yes")
         _event.set("complete", "No").set("complete_date", zeroDateTime);
     else if (empty(_event["complete_date"]) || _event["complete_date"] == zeroDateTime)
-        _event.set("complete_date", _user.now);
+        _event.set("complete_date", _user.serverNow());
 }
 
 bool EventSave::_concernsSeries() const

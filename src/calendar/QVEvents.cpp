@@ -70,7 +70,8 @@ void QVEvents::deleteSeries(LocalId id, Callback done)
 
 CalendarUser QVEvents::_user() const
 {
-    return {_identity.profile.id(), _identity.profile.timeZone(), pdate(dbDateTime)};
+    const TimeZone zone = _identity.profile.timeZone();
+    return {_identity.profile.id(), zone, pdate(dbDateTime, userNow(zone)), pdate(dbDateTime, serverNow())};
 }
 
 void QVEvents::_logAttendeeFailure(const Value& data, const Response& failure)

@@ -1,12 +1,13 @@
 #include "database/DashboardReads.h"
 
 #include "database/Dbhandler.h"
+#include "support/Days.h"
 #include "support/Identity.h"
 
 namespace qv {
 
 namespace {
-constexpr double referralWindowSeconds = 48 * 3600;
+constexpr qint64 referralWindowSeconds = 48 * 3600;
 }
 
 DashboardReads::DashboardReads(Dbhandler& db, const Identity& identity) : _db(db), _identity(identity) {}
@@ -23,12 +24,14 @@ void DashboardReads::getContactsCount(CallbackOf<qint64> done) const
 
 void DashboardReads::getTodaysEventCount(CallbackOf<qint64> done) const
 {
-    // Events are stored in the server's time.
-    const auto startOf = [this](QDate day) {
-        return convertDate(pdate(dbDate, day) + " 00:00:00", Shift::ToServer, _identity.profile.timeZone());
+    // The day is the user's, and events are stored on the server's clock.
+    const TimeZone zone = _identity.profile.timeZone();
+    const auto startOf = [zone](QDate day) {
+        return convertDate(pdate(dbDate, day) + " 00:00:00", Shift::ToServer, zone);
     };
-    const QString from = startOf(today());
-    const QString until = startOf(today().addDays(1));
+    const QDate today = userToday(zone);
+    const QString from = startOf(today);
+    const QString until = startOf(today.addDays(1));
     _count({"SELECT COUNT(*) FROM events WHERE status = 1 AND ("
             "(datetime(`start`) >= ? AND datetime(`start`) < ?) OR (datetime(`end`) >= ? AND datetime(`end`) "
             "< ?))",
@@ -38,7 +41,9 @@ void DashboardReads::getTodaysEventCount(CallbackOf<qint64> done) const
 
 void DashboardReads::getRecentReferralsCount(CallbackOf<qint64> done) const
 {
-    _count("SELECT COUNT(*) FROM referrals r WHERE " + _referralsSince(now() - referralWindowSeconds),
+    const QDateTime present = userNow(_identity.profile.timeZone());
+    _count("SELECT COUNT(*) FROM referrals r WHERE "
+               + _referralsSince(present.addSecs(-referralWindowSeconds)),
            std::move(done));
 }
 
@@ -48,16 +53,18 @@ void DashboardReads::getRecentReferrals(int hours, CallbackOf<QueryResult> done)
         "SELECT r.id id, c.id contacts_id, r.referral_status referral_status, CASE WHEN c.id IS NULL "
         "THEN '(Unassigned)' ELSE IFNULL(c.first_name, '') || ' ' || IFNULL(c.last_name, '') END contact "
         "FROM referrals r LEFT JOIN contacts c ON c.id = r.contacts_id WHERE "
-            + _referralsSince(strtotime(QString("-%1 hours").arg(hours))) + " ORDER BY r.id",
+            + _referralsSince(QDateTime(_userToday(), QTime(0, 0), Qt::UTC).addSecs(-hours * 3600))
+            + " ORDER BY r.id",
         std::move(done), "QVRecentReferralsView");
 }
 
 /// A referral counts on the day of its admission or rejection, and until then on the day it was entered.
-Sql DashboardReads::_referralsSince(double time) const
+/// `time` is on the user's clock, as the day that ends the window.
+Sql DashboardReads::_referralsSince(const QDateTime& time) const
 {
     return {"r.status = 1 AND r.users_id = ? AND date(CASE r.referral_status WHEN 'Admit' THEN r.soc_date "
             "WHEN 'Non-Admit' THEN r.reject_date ELSE r.date_entered END) BETWEEN ? AND ?",
-            {_identity.profile.id(), pdate(dbDate, time), pdate(dbDate)}};
+            {_identity.profile.id(), pdate(dbDate, time), pdate(dbDate, _userToday())}};
 }
 
 void DashboardReads::getMTDExpenses(CallbackOf<QueryResult> done) const
@@ -69,7 +76,7 @@ void DashboardReads::getMTDExpenses(CallbackOf<QueryResult> done) const
                 "FROM expenses e LEFT JOIN users u ON u.qv_id = e.users_id "
                 "WHERE e.status = 1 AND date(e.date_of_expense) BETWEEN ? AND ? "
                 "ORDER BY date(e.date_of_expense) DESC, e.id DESC",
-                {pdate("Y-m-01"), pdate("Y-m-t")}},
+                {pdate("Y-m-01", _userToday()), pdate("Y-m-t", _userToday())}},
                std::move(done), "Dbhandler::getMTDExpenses");
 }
 
@@ -83,6 +90,11 @@ void DashboardReads::getRecentItemsFrom(CallbackOf<QueryResult> done, const QStr
 {
     _db.aquery({"SELECT * FROM recent_items WHERE object = ? ORDER BY id DESC LIMIT 10", {obj}},
                std::move(done), "Dbhandler::getRecentItemsFrom");
+}
+
+QDate DashboardReads::_userToday() const
+{
+    return userToday(_identity.profile.timeZone());
 }
 
 void DashboardReads::_countOwnOrShared(const QString& table, CallbackOf<qint64> done) const

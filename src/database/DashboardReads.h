@@ -2,6 +2,8 @@
 
 #include "database/QueryResult.h"
 
+#include <QDateTime>
+
 namespace qv {
 
 class Dbhandler;
@@ -32,7 +34,8 @@ public:
 
 private:
     void _countOwnOrShared(const QString& table, CallbackOf<qint64> done) const;
-    Sql _referralsSince(double time) const;
+    Sql _referralsSince(const QDateTime& time) const;
+    QDate _userToday() const;
     void _count(const Sql& sql, CallbackOf<qint64> done) const;
 
     Dbhandler& _db;

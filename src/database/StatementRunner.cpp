@@ -120,7 +120,7 @@ StatementRunner::Report<BatchResults> StatementRunner::_runBatch(SqlEngine& engi
 void StatementRunner::transact(Job job, const TableModels& models, CallbackOf<QList<SavedId>> done,
                                const QString& context)
 {
-    auto work = [job = std::move(job), models, now = pdate(dbDateTime)](SqlEngine& engine) {
+    auto work = [job = std::move(job), models, now = pdate(dbDateTime, serverNow())](SqlEngine& engine) {
         const Transaction::Ending ending = Transaction(engine, models, now).run(job);
         return Report<QList<SavedId>>{{ending.outcome, ending.savedIds}, listOf(ending.failedStatement)};
     };

@@ -107,11 +107,11 @@ Value CalendarModel::_newEvent() const
                            : registry.has("eventType")     ? registry["eventType"]
                                                            : Value("In-Service");
     // Times are read and written on the user's clock, which may differ from the device's.
-    const double start = onUsersClock(now(), profile().timeZone());
+    const QDateTime start = userNow(profile().timeZone());
     return Value::record({{"show_time_as", "Busy"},
                           {"importance", ""},
                           {"start", pdate("m/d/Y g:i A", start)},
-                          {"end", pdate("m/d/Y g:i A", start + defaultLengthSeconds)},
+                          {"end", pdate("m/d/Y g:i A", start.addSecs(defaultLengthSeconds))},
                           {"all_day", "No"},
                           {"complete", "No"},
                           {"recurrence", "None"},

@@ -35,8 +35,8 @@ bool EventListEdits::isOwnEvent(const Value& row) const
 
 void EventListEdits::setComplete(LocalId event, bool complete, Callback done)
 {
-    const Value changes =
-        Value::record({{"complete", complete ? "Yes" : "No"}, {"complete_date", pdate(dbDateTime)}});
+    const Value changes = Value::record(
+        {{"complete", complete ? "Yes" : "No"}, {"complete_date", pdate(dbDateTime, serverNow())}});
     _update(event, changes, std::move(done), [this] {
         if (_host.isOffline())
             _qvsync.alertHasUncommitted(uncommittedChanges);

@@ -4,8 +4,9 @@
 #include "database/FieldSelect.h"
 #include "models/ListQuery.h"
 #include "models/Predicates.h"
-#include "support/Dates.h"
+#include "support/Days.h"
 #include "support/Numbers.h"
+#include "support/Profile.h"
 
 namespace qv {
 namespace {
@@ -19,24 +20,26 @@ constexpr char contactLinks[] =
     " WHERE link.status = 1 AND link.expenses_id";
 constexpr char byContactName[] = " ORDER BY c.first_name, c.last_name";
 
-/// Invalid unless the text reads as a time after 1970 began.
-QDate readDate(const QString& text)
+/// Invalid unless the text reads as a time after 1970 began. No text, or "now", is the user's `today`.
+QDate readDate(const QString& text, QDate today)
 {
-    const double time = strtotime(text);
+    if (text.isEmpty() || text == u"now")
+        return today;
+    const double time = strtotime(text, toSeconds(today.startOfDay()));
     return time > 0 ? toDateTime(time).date() : QDate();
 }
 
-std::optional<DateRange> listedDates(const Value& viewData)
+std::optional<DateRange> listedDates(const Value& viewData, QDate today)
 {
     const QString viewType = viewData["viewType"].text();
     if (viewType == u"ytd")
-        return rangeToDates({.type = viewType}, today());
-    const QDate start = readDate(viewData["start"].text());
-    const QDate end = readDate(viewData["end"].text());
+        return rangeToDates({.type = viewType}, today);
+    const QDate start = readDate(viewData["start"].text(), today);
+    const QDate end = readDate(viewData["end"].text(), today);
     if (viewType == u"range" && start.isValid() && end.isValid())
         return DateRange::of(start, end);
     const QString cycle = viewData["cycle"].text();
-    const QDate month = cycle == u"current" ? today() : readDate(cycle);
+    const QDate month = cycle == u"current" ? today : readDate(cycle, today);
     return month.isValid() ? std::optional(DateRange::monthOf(month)) : std::nullopt;
 }
 
@@ -50,9 +53,9 @@ Sql searchTest(const QString& pattern)
     return anyOf(tests);
 }
 
-ListQuery expensesQuery(const ListRequest& request, Paging input, const ListOptions& opt)
+ListQuery expensesQuery(const ListRequest& request, Paging input, const ListOptions& opt, QDate today)
 {
-    const std::optional<DateRange> dates = listedDates(request.viewData);
+    const std::optional<DateRange> dates = listedDates(request.viewData, today);
     return {.select = {"e.id", "COALESCE(u.id, 0) AS users_id",
                        labelOf("u", {"first_name", "last_name"}) + " AS user",
                        "strftime('%m/%d/%Y', e.date_of_expense) AS date_of_expense", "e.amount", "e.category",
@@ -114,9 +117,9 @@ ExpensesModel::ExpensesModel(Dbhandler& db, Identity& identity) : StandardModel(
 
 void ExpensesModel::getList(ListRequest request, CallbackOf<ListResult> done)
 {
-    _db.transact(
-        [query = expensesQuery(request, input, _opt)](Transaction& tx) { return readExpenses(tx, query); },
-        guarded(&_callbacks, std::move(done)), "ExpensesModel::getList");
+    _db.transact([query = expensesQuery(request, input, _opt, userToday(profile().timeZone()))](
+                     Transaction& tx) { return readExpenses(tx, query); },
+                 guarded(&_callbacks, std::move(done)), "ExpensesModel::getList");
 }
 
 void ExpensesModel::getRecord(LocalId id, Callback done)
@@ -138,7 +141,8 @@ void ExpensesModel::_addContactsAndMileage(LocalId id, const Value& expense, Cal
 
 void ExpensesModel::getDefaultData(Callback done, const Value&)
 {
-    done(Responses::success(Value::record({{"date_of_expense", pdate("n/j/Y")}})));
+    done(Responses::success(
+        Value::record({{"date_of_expense", pdate("n/j/Y", userToday(profile().timeZone()))}})));
 }
 
 void ExpensesModel::getExpenseMonths(CallbackOf<QList<QDate>> done)

@@ -3,7 +3,7 @@
 #include "database/FieldSelect.h"
 #include "database/TableModel.h"
 #include "models/Predicates.h"
-#include "support/Dates.h"
+#include "support/Days.h"
 
 #include <algorithm>
 
@@ -41,9 +41,10 @@ const Operand* findOperand(const QString& name)
     return found == std::end(operands) ? nullptr : found;
 }
 
-QString storedDate(const QString& text)
+/// A date that cannot be read, or an offset, is taken from the user's today.
+QString storedDate(const QString& text, QDate today)
 {
-    return pdate(dbDate, strtotime(text));
+    return pdate(dbDate, readDay(text, today));
 }
 
 bool isAllDigits(const QString& text)
@@ -65,11 +66,11 @@ Sql noDateTest(const Sql& date, const QString& oper)
     return Sql("COALESCE(%, '') % ('', '0', '0000-00-00')").with({date, oper == u"equals" ? "IN" : "NOT IN"});
 }
 
-Sql dateTest(const Sql& date, const Operand& operand, const QString& value)
+Sql dateTest(const Sql& date, const Operand& operand, const QString& value, QDate today)
 {
     if (value.isEmpty())
         return noDateTest(date, operand.name);
-    return date + operand.comparison + Sql("date(?)", {operand.getOperandVal(storedDate(value))});
+    return date + operand.comparison + Sql("date(?)", {operand.getOperandVal(storedDate(value, today))});
 }
 
 /// A view names the related record by its server id; the column holds the local id, except for users and for
@@ -118,12 +119,12 @@ Sql plainTest(const Sql& column, const Operand& operand, const QString& value)
 } // namespace
 
 Sql parseFieldCondition(const TableModels& models, const QString& table, const FieldDefinition& field,
-                        const Condition& condition)
+                        const Condition& condition, QDate today)
 {
     const Sql column = Sql::name(table, field.name);
     const bool holdsDates = field.isDate() || field.isDateTime();
     if (condition.oper == u"between")
-        return isWithin(column, {storedDate(condition.start), storedDate(condition.end)});
+        return isWithin(column, {storedDate(condition.start, today), storedDate(condition.end, today)});
     if (!holdsDates && !field.rel && isChoiceList(field))
         return choiceListTest(column, condition);
 
@@ -132,7 +133,7 @@ Sql parseFieldCondition(const TableModels& models, const QString& table, const F
         return {};
     const QString value = condition.val.isList() ? condition.val.texts().join(u',') : condition.val.text();
     if (holdsDates)
-        return dateTest(field.isDate() ? column : "date(" + column + ")", *operand, value);
+        return dateTest(field.isDate() ? column : "date(" + column + ")", *operand, value, today);
     return field.rel ? relationTest(column, followedRelation(models, field), *operand, value)
                      : plainTest(column, *operand, value);
 }

@@ -5,7 +5,8 @@
 #include "models/FieldConditions.h"
 #include "models/Ownership.h"
 #include "models/Predicates.h"
-#include "support/Dates.h"
+#include "support/Days.h"
+#include "support/Profile.h"
 #include "support/Values.h"
 
 #include <QRegularExpression>
@@ -116,7 +117,8 @@ void ListQueryBuilder::_addFilters()
             continue;
         }
         for (const Condition& condition : conditions)
-            _query.tests.push_back(parseFieldCondition(_tx.models(), _table.name, field, condition));
+            _query.tests.push_back(
+                parseFieldCondition(_tx.models(), _table.name, field, condition, _today()));
     }
 }
 
@@ -159,12 +161,17 @@ Sql ListQueryBuilder::_fieldSearchTest(const FieldDefinition& field, const QStri
     return shown.isEmpty() ? Sql() : shown + matches;
 }
 
+QDate ListQueryBuilder::_today() const
+{
+    return userToday(_profile.timeZone());
+}
+
 void ListQueryBuilder::_addViewTests()
 {
     if (_field("users_id"))
         _query.tests.push_back(ownershipTest(_tx, _table.name, *_view, _profile));
     if (_view->range && _field(_view->range->col))
-        _query.tests.push_back(isWithin(_column(_view->range->col), rangeToDates(*_view->range, today())));
+        _query.tests.push_back(isWithin(_column(_view->range->col), rangeToDates(*_view->range, _today())));
     _query.tests.push_back(_viewConditionsTest());
 }
 
@@ -176,7 +183,8 @@ Sql ListQueryBuilder::_viewConditionsTest() const
     for (const Condition& condition : _view->conditions) {
         const FieldDefinition* field =
             _config.filter.contains(condition.col) ? nullptr : _field(condition.col);
-        const Sql test = field ? parseFieldCondition(_tx.models(), _table.name, *field, condition) : Sql();
+        const Sql test =
+            field ? parseFieldCondition(_tx.models(), _table.name, *field, condition, _today()) : Sql();
         if (test.isEmpty())
             continue;
         combined += connector + test;

@@ -3,6 +3,7 @@
 #include "database/Dbhandler.h"
 #include "database/FieldSelect.h"
 #include "models/ListQuery.h"
+#include "support/Days.h"
 #include "support/Profile.h"
 
 namespace qv {
@@ -18,8 +19,9 @@ void MileageModel::getDefaultData(Callback done, const Value&)
     const Sql latest("SELECT ending_mileage FROM mileage WHERE users_id = ? AND status = 1"
                      " ORDER BY date(`date`) DESC, id DESC LIMIT 1",
                      {profile().id()});
-    const auto answer = [done](const ResponseOf<QueryResult>& reading) {
-        Value defaults = Value::record({{"date", pdate("m/d/Y")}});
+    const auto answer = [done,
+                         today = userToday(profile().timeZone())](const ResponseOf<QueryResult>& reading) {
+        Value defaults = Value::record({{"date", pdate("m/d/Y", today)}});
         if (reading.data.numrows > 0)
             defaults.set("beginning_mileage", reading.data.first()["ending_mileage"]);
         done(Responses::success(defaults));

@@ -121,6 +121,26 @@ qint64 floorDivide(qint64 dividend, qint64 divisor)
     return dividend / divisor - (dividend % divisor < 0);
 }
 
+/// The moment at which the device's clock shows what `clock` shows.
+double onDevicesClock(const QDateTime& clock)
+{
+    const QDate date = clock.date();
+    const QTime time = clock.time();
+    return toSeconds(
+        localTime(date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()));
+}
+
+/// `text` read as a time on the clock whose present is `clock`: no text, and one that cannot be read, is that
+/// present, and an offset counts from that clock's midnight, so that the device's own clock plays no part.
+double readOnClock(const QString& text, const QDateTime& clock)
+{
+    const double present = onDevicesClock(clock);
+    if (text.isEmpty() || text == u"now")
+        return present;
+    const double seconds = strtotime(text, onDevicesClock(QDateTime(clock.date(), QTime(0, 0), Qt::UTC)));
+    return std::isnan(seconds) ? present : seconds;
+}
+
 /// The day of the month of its first Sunday.
 int firstSunday(QDate date)
 {
@@ -162,7 +182,7 @@ double strtotime(const QString& text, double base)
     if (const auto seconds = readSlashed(text))
         return *seconds;
 
-    const double start = base > 0 ? base : toSeconds(today().startOfDay());
+    const double start = base > 0 ? base : toSeconds(toDateTime(now()).date().startOfDay());
     if (text.startsWith(u'+') || text.startsWith(u'-'))
         return applyOffset(text, start);
 
@@ -186,11 +206,6 @@ QDateTime toDateTime(double seconds)
 double toSeconds(const QDateTime& time)
 {
     return time.isValid() ? double(time.toMSecsSinceEpoch()) / 1000 : notANumber;
-}
-
-QDate today()
-{
-    return toDateTime(now()).date();
 }
 
 QDateTime localTime(qint64 year, qint64 month, qint64 day, qint64 hour, qint64 minute, qint64 second)
@@ -250,7 +265,8 @@ QString convertDate(const QString& text, Shift direction, TimeZone zone)
 
 double convertDateToSeconds(const QString& text, Shift direction, TimeZone zone)
 {
-    const double seconds = strtotime(text);
+    const double seconds =
+        readOnClock(text, direction == Shift::FromServer ? serverNow() : onUsersClock(now(), zone));
     const bool daylight = isDST(toDateTime(seconds).date());
     const int userOffset = zone.offset + (zone.dst && daylight);
     if (userOffset == 0)
@@ -263,20 +279,26 @@ double convertDateToSeconds(const QString& text, Shift direction, TimeZone zone)
     return parts.seconds();
 }
 
-double onUsersClock(double moment, TimeZone zone)
+QDateTime onUsersClock(double moment, TimeZone zone)
 {
     const QDateTime utc = toDateTime(moment).toUTC();
     if (!utc.isValid())
-        return notANumber;
+        return {};
     const bool daylight = isDST(utc.addSecs(serverStandardOffset * 3600).date());
     const int serverOffset = serverStandardOffset + daylight;
     const int userOffset = zone.offset + (zone.dst && daylight);
     // As in convertDate, a zone without an offset reads the server's clock as it is.
-    const QDateTime clock = utc.addSecs((userOffset == 0 ? serverOffset : userOffset) * 3600);
-    const QDate date = clock.date();
-    const QTime time = clock.time();
-    return toSeconds(
-        localTime(date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()));
+    return utc.addSecs((userOffset == 0 ? serverOffset : userOffset) * 3600);
+}
+
+QDateTime serverNow()
+{
+    return onUsersClock(now(), TimeZone());
+}
+
+QDateTime userNow(TimeZone zone)
+{
+    return onUsersClock(now(), zone);
 }
 
 double serverTimeToSeconds(const QString& text)

@@ -22,8 +22,9 @@ double now();
 inline constexpr char dbDate[] = "Y-m-d";
 inline constexpr char dbDateTime[] = "Y-m-d H:i:s";
 
-/// `seconds` by the letters of DateFormat. 0 and not-a-number stand for the present time.
-QString pdate(const QString& format, double seconds = 0);
+/// `seconds` by the letters of DateFormat. 0 and not-a-number stand for the present time on the device's
+/// clock, which is neither the server's nor the user's: pass the present of `serverNow` or `userNow` instead.
+QString pdate(const QString& format, double seconds);
 QString pdate(const QString& format, const QDateTime& time);
 QString pdate(const QString& format, QDate date);
 
@@ -36,7 +37,6 @@ double strtotime(const QString& text, double base = -1);
 QDateTime toDateTime(double seconds);
 /// Not-a-number for an invalid time.
 double toSeconds(const QDateTime& time);
-QDate today();
 /// The local time with these parts, `month` from 1. Parts out of range roll over: day 0 is the month's eve.
 QDateTime localTime(qint64 year, qint64 month, qint64 day, qint64 hour = 0, qint64 minute = 0,
                     qint64 second = 0);
@@ -66,13 +66,21 @@ enum class Shift { FromServer, ToServer };
 
 /// Whether US daylight time is in force on that local date.
 bool isDST(QDate date);
-/// Moves a time between the server's clock and the user's; the result is a "Y-m-d H:i:s" text.
+/// Moves a time between the server's clock and the user's; the result is a "Y-m-d H:i:s" text. No text, and
+/// one that cannot be read, stands for the present on the clock that it is on, never the device's.
 QString convertDate(const QString& text, Shift direction, TimeZone zone);
 double convertDateToSeconds(const QString& text, Shift direction, TimeZone zone);
-/// The moment moved so that the device's clock shows what the user's clock showed then: the present as the
-/// forms read it is `pdate(format, onUsersClock(now(), zone))`. It shifts as convertDate does, so that the
-/// text goes back to the server's clock as a stored time would.
-double onUsersClock(double moment, TimeZone zone);
+/// What the user's clock showed at `moment`: a time whose date and time of day are that clock's, held in UTC
+/// only so that no zone of the device moves it; format it with `pdate` and count days on it, but never read
+/// it as a moment. It shifts as convertDate does, so that its text goes back to the server's clock as a
+/// stored time would. Invalid when the moment is.
+QDateTime onUsersClock(double moment, TimeZone zone);
+/// The present on the server's clock, US Central, in the form of onUsersClock. Every time that is sent to
+/// the server, stored beside the server's, or compared with a stored time is read from it.
+QDateTime serverNow();
+/// The present on the user's clock, in the form of onUsersClock. Every "today" and "now" that the user sees,
+/// or that decides what a list holds or what is past and what is coming, is read from it.
+QDateTime userNow(TimeZone zone);
 /// The moment that a "Y-m-d H:i:s" text of the server's clock names, whatever the user's and the device's
 /// zones; not a number when the text cannot be read.
 double serverTimeToSeconds(const QString& text);

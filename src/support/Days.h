@@ -9,11 +9,20 @@ namespace qv {
 /// The form in which the user reads a day.
 inline constexpr char shownDay[] = "n/j/Y";
 
-/// The day that `strtotime` reads from `text`; today when it reads none.
-inline QDate readDay(const QString& text)
+/// The day that `strtotime` reads from `text`, counting an offset such as "+1 day" from `today`; `today` when
+/// it reads none. Pass the user's today: the device's may be another.
+inline QDate readDay(const QString& text, QDate today)
 {
-    const QDate day = toDateTime(strtotime(text)).date();
-    return day.isValid() ? day : today();
+    if (text.isEmpty() || text == u"now")
+        return today;
+    const QDate day = toDateTime(strtotime(text, toSeconds(today.startOfDay()))).date();
+    return day.isValid() ? day : today;
+}
+
+/// Today on the user's clock.
+inline QDate userToday(TimeZone zone)
+{
+    return userNow(zone).date();
 }
 
 inline QDate firstOfMonth(QDate day)

@@ -84,7 +84,7 @@ void RecordFetcher::_store(const SharedIntake& intake, ReceivedTables tables, co
     }
     ReceivedTable table = tables.takeFirst();
     intake->gotObjects.insert(table.name);
-    const QString serverNow = convertDate(pdate(dbDateTime), Shift::ToServer, _context.profile().timeZone());
+    const QString serverNow = pdate(dbDateTime, qv::serverNow());
     const auto write = [name = table.name, fields = table.fields, serverNow,
                         report = intake->report](Transaction& tx, const Rows& rows) {
         storeRows(tx, name, fields, rows, serverNow, *report);

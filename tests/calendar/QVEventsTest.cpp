@@ -1,4 +1,5 @@
 #include "calendar/QVEvents.h"
+#include "kit/Environment.h"
 #include "kit/Installation.h"
 
 using testing::ElementsAre;
@@ -132,7 +133,7 @@ TEST_F(Calendar, NormalisesAnEventAndLeavesAloneWhatAChangeDoesNotName)
 
     const Value saved = get(id);
     const Value expected = json(R"({"subject": "Lunch", "location": "Cafe", "end": "2025-06-18 15:00:00",
-        "complete_date": "2025-06-18 10:00:00", "in_service_type": "", "importance": "", "account": "Clinic",
+        "complete_date": "2025-06-18 09:00:00", "in_service_type": "", "importance": "", "account": "Clinic",
         "user": "Dana Whitfield", "recurrence": "", "numAttendees": 1})");
     for (const auto& [name, value] : expected.members())
         EXPECT_EQ(saved[name], value) << name;
@@ -275,11 +276,15 @@ TEST_F(Calendar, AnAnswerToASeriesReachesEachOfItsEvents)
 TEST(SeriesDuringADownload, OccurrencesThatArriveAfterTheSeriesWasDeletedGoWithIt)
 {
     // The second page waits while the series is deleted, or fails, so that the next run commits the deletion
-    // before the rest arrives.
-    for (const bool held : {true, false}) {
-        SCOPED_TRACE(held ? "held page" : "failed page");
+    // before the rest arrives. What has ended is told by the server's clock, also on a device whose clock
+    // shows 02:00 on the 18th.
+    for (const auto& [held, device] :
+         {std::pair(true, "America/New_York"), std::pair(false, "America/New_York"),
+          std::pair(true, "Etc/GMT+12"), std::pair(false, "Etc/GMT+12")}) {
+        SCOPED_TRACE(std::string(held ? "held page, " : "failed page, ") + device);
         // Two events a page, at 9:00 on the server's clock on 18 June 2025.
         Backend backend{{.sample = qvservice::Sample::Bare, .pageRows = 2}};
+        const DeviceZone travelling(device);
         qvservice::Service& service = backend.service;
         const std::string series = std::to_string(service.insert(
             "events_series", {{"type", "Daily"}, {"every", "1"}, {"start", "2025-06-10 08:00:00"}}));
@@ -298,7 +303,7 @@ TEST(SeriesDuringADownload, OccurrencesThatArriveAfterTheSeriesWasDeletedGoWithI
 
         // Another device adds to the series; the first page of the download brings two of them.
         backend.advance(std::chrono::seconds(2));
-        for (const char* day : {"20", "21", "17", "22", "23"}) {
+        for (const char* day : {"20", "21", "17", "22", "23", "18"}) {
             const auto event = std::to_string(occurrence(day));
             service.insert("events_attendees", {{"events_id", event}, {"users_id", "102"}});
         }
@@ -314,9 +319,9 @@ TEST(SeriesDuringADownload, OccurrencesThatArriveAfterTheSeriesWasDeletedGoWithI
         service.release();
         client.settle();
         if (held) {
-            // Those that had not ended when the series went are logged with the others; the past one stays.
+            // Those that had not ended when the series went are logged with the others; the past ones stay.
             EXPECT_EQ(client.scalar("SELECT group_concat(subject) FROM events WHERE status = 1"),
-                      "Rounds 17");
+                      "Rounds 17,Rounds 18");
             EXPECT_EQ(client.scalar("SELECT count(*) FROM modified_records WHERE object = 'events'"), 5);
             EXPECT_EQ(
                 client.scalar("SELECT count(*) FROM modified_records WHERE object = 'events_attendees'"), 4);
@@ -328,10 +333,12 @@ TEST(SeriesDuringADownload, OccurrencesThatArriveAfterTheSeriesWasDeletedGoWithI
 
         EXPECT_EQ(client.scalar("SELECT count(*) FROM modified_records"), 0);
         const auto live = service.rows("events", {{"events_series_id", series}});
-        ASSERT_EQ(live.size(), 1u);
+        ASSERT_EQ(live.size(), 2u);
         EXPECT_EQ(live[0].at("subject"), "Rounds 17");
-        EXPECT_EQ(service.rows("events_attendees").size(), 1u);
-        EXPECT_EQ(client.scalar("SELECT group_concat(subject) FROM events WHERE status = 1"), "Rounds 17");
+        EXPECT_EQ(live[1].at("subject"), "Rounds 18");
+        EXPECT_EQ(service.rows("events_attendees").size(), 2u);
+        EXPECT_EQ(client.scalar("SELECT group_concat(subject) FROM events WHERE status = 1"),
+                  "Rounds 17,Rounds 18");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "database/DashboardReads.h"
 #include "database/FieldSelect.h"
+#include "kit/Environment.h"
 #include "kit/ManualClock.h"
 #include "kit/TestDatabase.h"
 
@@ -123,6 +124,45 @@ TEST_F(ReadsTest, CountsTheEventsOfTheUsersOwnDay)
         run("DELETE FROM events");
         insert("events", event);
         EXPECT_EQ(figure(&DashboardReads::getTodaysEventCount), count) << event;
+    }
+}
+
+TEST_F(ReadsTest, TheDashboardsTodayIsTheUsersWhateverTheDevicesZone)
+{
+    addObject("events", R"({"start": {}, "end": {}})");
+    addObject("referrals", R"json({"users_id": {"dbtype": "int(11)"}, "referral_status": {}, "soc_date": {},
+                                   "reject_date": {}, "date_entered": {}})json");
+    addObject("expenses", R"json({"users_id": {"dbtype": "int(11)"}, "date_of_expense": {}, "amount": {},
+                                  "category": {}, "business_purpose": {}})json");
+    insert("events", R"({"start": "2026-12-29 12:00:00", "end": "2026-12-29 13:00:00"})");
+    insert("referrals", R"({"users_id": 101, "date_entered": "2026-12-27"})");
+    insert("expenses", R"({"date_of_expense": "2026-12-15"})");
+    const auto expenses = [&] {
+        return await<QueryResult>([&](auto done) { dashboard.getMTDExpenses(done); }).data.numrows;
+    };
+    // The device's clock, and what the user's day holds: today's events, the last 48 hours' referrals and
+    // this month's expenses.
+    const struct {
+        const char *device, *clock, *zone;
+        qint64 events, referrals, monthsExpenses;
+    } cases[] = {
+        // 15:37:54 on the 29th for the server and for a user on US Central.
+        {"Pacific/Kiritimati", "2026-12-30 11:37:54", R"({"offset": "-6", "dst": 1})", 1, 1, 1},
+        {"Pacific/Kiritimati", "2027-01-01 01:59:59", R"({"offset": "-6", "dst": 1})", 0, 0, 1},
+        {"Pacific/Kiritimati", "2026-12-30 06:59:59", R"({"offset": "-7", "dst": 0})", 1, 1, 1},
+        {"Pacific/Kiritimati", "2026-12-30 21:00:00", R"({"offset": "-7", "dst": 0})", 0, 0, 1},
+        // Both sides of the user's midnight, on a device 18 hours behind that.
+        {"Etc/GMT+12", "2026-12-28 18:00:00", R"({"offset": "-6", "dst": 1})", 1, 1, 1},
+        {"Etc/GMT+12", "2026-12-28 17:59:59", R"({"offset": "-6", "dst": 1})", 0, 1, 1},
+        {"Etc/GMT+12", "2026-11-30 17:59:59", R"({"offset": "-6", "dst": 1})", 0, 0, 0},
+    };
+    for (const auto& [device, time, zone, events, referrals, monthsExpenses] : cases) {
+        const DeviceZone travelling(device);
+        clock.setTime(time);
+        identity.profile.set("tz", json(zone));
+        EXPECT_EQ(figure(&DashboardReads::getTodaysEventCount), events) << device << " " << time;
+        EXPECT_EQ(figure(&DashboardReads::getRecentReferralsCount), referrals) << device << " " << time;
+        EXPECT_EQ(expenses(), monthsExpenses) << device << " " << time;
     }
 }
 

@@ -64,7 +64,8 @@ TEST_F(SavingTest, StoresEachValueInItsColumnsForm)
     EXPECT_EQ(db.saveIds["contacts"][55], 1);
     EXPECT_EQ(rows("SELECT * FROM contacts"), json(R"([{"id": 1, "qv_id": 55, "status": 1, "name": "",
         "odd `name-": "%7B%22a%22%3A1%7D", "born": "0000-00-00", "visits": -1200, "rate": 2.5,
-        "added_date": "2025-06-18 10:00:00", "last_modified_on": "2025-06-18 10:00:00"}])"));
+        "added_date": "2025-06-18 09:00:00", "last_modified_on": "2025-06-18 09:00:00"}])"))
+        << "stamped on the server's clock, an hour behind the device's";
 }
 
 TEST_F(SavingTest, AnUpdateKeepsWhatItDoesNotKnow)
@@ -77,8 +78,8 @@ TEST_F(SavingTest, AnUpdateKeepsWhatItDoesNotKnow)
     clock.setTime("2025-06-19 08:00:00");
     EXPECT_TRUE(succeeded(save(json(R"({"id": "1", "qv_id": null, "name": "Alder"})"))));
     EXPECT_EQ(rows("SELECT qv_id, name, visits, added_date, last_modified_on FROM contacts WHERE id = 1"),
-              json(R"([{"qv_id": 70, "name": "Alder", "visits": 2, "added_date": "2025-06-18 10:00:00",
-                        "last_modified_on": "2025-06-19 08:00:00"}])"));
+              json(R"([{"qv_id": 70, "name": "Alder", "visits": 2, "added_date": "2025-06-18 09:00:00",
+                        "last_modified_on": "2025-06-19 07:00:00"}])"));
 }
 
 TEST_F(SavingTest, ASaveThatStoresNothingFails)

@@ -38,12 +38,33 @@ Value json(const char* text)
     return decoded.data;
 }
 
+namespace {
+
+constexpr char testZone[] = "America/New_York";
+
+void setZone(const char* zone)
+{
+    qputenv("TZ", zone);
+    tzset();
+}
+
+} // namespace
+
 void prepareEnvironment(int& argc, char** argv)
 {
-    qputenv("TZ", "America/New_York");
-    tzset();
+    setZone(testZone);
     qputenv("LC_ALL", "C.UTF-8");
     testing::InitGoogleMock(&argc, argv);
+}
+
+DeviceZone::DeviceZone(const char* zone)
+{
+    setZone(zone);
+}
+
+DeviceZone::~DeviceZone()
+{
+    setZone(testZone);
 }
 
 } // namespace qv

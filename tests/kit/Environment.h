@@ -26,4 +26,14 @@ Value json(const char* text);
 /// Puts the process in US Eastern time, which keeps daylight time and differs from the server's zone.
 void prepareEnvironment(int& argc, char** argv);
 
+/// While it lives, the device's clock is set to another zone, such as "Pacific/Kiritimati", as a traveller's
+/// may be. Moments stay where they are: only what the device's clock shows for them moves.
+class DeviceZone {
+public:
+    explicit DeviceZone(const char* zone);
+    ~DeviceZone();
+    DeviceZone(const DeviceZone&) = delete;
+    DeviceZone& operator=(const DeviceZone&) = delete;
+};
+
 } // namespace qv

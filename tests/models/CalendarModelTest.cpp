@@ -89,6 +89,8 @@ TEST_F(Calendar, ANewEventLastsAnHourAndADuplicateLeavesItsSeries)
 
 TEST_F(Calendar, EditsMadeOfflineAreLoggedAndRemindedOfOnce)
 {
+    // Completion is stamped on the server's clock, wherever the device's is set.
+    const DeviceZone travelling("Pacific/Kiritimati");
     client.goOffline();
     popups.forget();
     edits.saveNotes(event, "", "Went well");
@@ -97,7 +99,7 @@ TEST_F(Calendar, EditsMadeOfflineAreLoggedAndRemindedOfOnce)
     client.settle();
 
     EXPECT_EQ(stored("complete"), "Yes");
-    EXPECT_EQ(stored("complete_date"), pdate(dbDateTime));
+    EXPECT_EQ(stored("complete_date"), QString::fromStdString(service.date()));
     EXPECT_EQ(uncommitted(), 1);
     EXPECT_THAT(popups.alerts, ElementsAre(Says("uncommitted changes")));
 }

@@ -1,5 +1,7 @@
 #include "Directory.h"
 
+#include "kit/Environment.h"
+
 #include "models/ExpensesModel.h"
 #include "models/MileageModel.h"
 
@@ -52,6 +54,17 @@ TEST_F(Expenses, TheScreensDataPicksTheDates)
     for (const auto& [viewData, ids] : cases)
         EXPECT_EQ(columnText(listExpenses({.viewData = json(viewData)}).data.data, "id"), ids) << viewData;
     EXPECT_EQ(columnText(listExpenses({.config = {.search = "mea%"}}).data.data, "id"), "1");
+}
+
+TEST_F(Expenses, ThisMonthIsTheUsersWhateverTheDevicesZone)
+{
+    // New Year's morning on a device at +14 hours, and still the last day of 2026 for the user.
+    const DeviceZone travelling("Pacific/Kiritimati");
+    clock.setTime("2027-01-01 05:00:00");
+    const std::pair<const char*, const char*> cases[] = {{"{}", "2 1"}, {R"({"viewType": "ytd"})", "2 1 3"}};
+    for (const auto& [viewData, ids] : cases)
+        EXPECT_EQ(columnText(listExpenses({.viewData = json(viewData)}).data.data, "id"), ids) << viewData;
+    EXPECT_EQ(await([&](auto done) { expenses.getDefaultData(done); }).data["date_of_expense"], "12/31/2026");
 }
 
 TEST_F(Expenses, RowsCarryTheirAmountOwnerAndContactsAsShown)

@@ -1,5 +1,7 @@
 #include "Directory.h"
 
+#include "kit/Environment.h"
+
 #include "support/Json.h"
 
 namespace qv {
@@ -173,6 +175,19 @@ TEST_F(SavedViews, RangesSortsAndTargetLists)
          "Cy Ann Ann"},
         {R"("tw": {"name_filter": 0, "name_op": "="}, "order": {"__scoutrel_priority": "ASC", "id": "ASC"})",
          everyone},
+    });
+}
+
+TEST_F(SavedViews, RangesCountFromTheUsersTodayWhateverTheDevicesZone)
+{
+    // Early on Thursday on a device at +14 hours, and still Wednesday for the user and the server.
+    const DeviceZone travelling("Pacific/Kiritimati");
+    clock.setTime("2026-12-17 04:00:00");
+    expectRows(Views{
+        {R"("range": {"type": "yesterday", "col": "called"})", "Ann"},
+        // A bound that reads as no date is today.
+        {R"("conditions": {"met": {"col": "met", "oper": "between", "start": "yesterday", "end": "now"}})",
+         "Ann"},
     });
 }
 

@@ -1,6 +1,7 @@
 #include "support/Dates.h"
 #include "kit/Environment.h"
 #include "kit/ManualClock.h"
+#include "support/Days.h"
 
 #include <cmath>
 
@@ -112,9 +113,52 @@ TEST(Dates, TellsThePresentOnTheUsersClockWhateverTheDevicesZone)
         {"2024-07-06T04:30:00Z", "2024-07-06 00:30:00", {-5, true}},
         {"2024-07-06T04:30:00Z", "2024-07-05 22:30:00", {-6, false}},
         {"2024-01-05T16:00:07Z", "2024-01-05 10:00:07", {0, false}},
+        // A device at +14 hours reads 2026-12-30 11:37:54 here.
+        {"2026-12-29T21:37:54Z", "2026-12-29 15:37:54", {}},
+        {"2026-12-29T21:37:54Z", "2026-12-30 11:37:54", {14, false}},
+        {"2026-12-29T21:37:54Z", "2026-12-29 09:37:54", {-12, false}},
+        {"2026-12-29T21:37:54Z", "2026-12-30 05:37:54", {8, false}},
+        // Both sides of the user's midnight.
+        {"2026-12-30T05:59:59Z", "2026-12-29 23:59:59", {}},
+        {"2026-12-30T06:00:00Z", "2026-12-30 00:00:00", {}},
+        // Both sides of the changes of daylight time, at the server's midnight, with and without it.
+        {"2026-03-08T05:59:59Z", "2026-03-07 23:59:59", {}},
+        {"2026-03-08T06:00:00Z", "2026-03-08 01:00:00", {}},
+        {"2026-03-08T05:59:59Z", "2026-03-07 21:59:59", {-8, true}},
+        {"2026-03-08T06:00:00Z", "2026-03-07 23:00:00", {-8, true}},
+        {"2026-03-08T06:00:00Z", "2026-03-07 23:00:00", {-7, false}},
+        {"2026-11-01T05:59:59Z", "2026-11-01 00:59:59", {}},
+        {"2026-11-01T06:00:00Z", "2026-11-01 00:00:00", {}},
+        // An hour that the clocks of London skip that night.
+        {"2026-03-29T06:30:00Z", "2026-03-29 01:30:00", {}},
     };
-    for (const auto& [moment, user, zone] : cases)
-        EXPECT_EQ(pdate(dbDateTime, onUsersClock(utc(moment), zone)), user) << moment << " " << zone.offset;
+    for (const char* device : {"Etc/GMT+12", "America/New_York", "Europe/London", "Pacific/Kiritimati"}) {
+        const DeviceZone zoned(device);
+        for (const auto& [moment, user, zone] : cases) {
+            EXPECT_EQ(pdate(dbDateTime, onUsersClock(utc(moment), zone)), user)
+                << device << " " << moment << " " << zone.offset;
+        }
+    }
+}
+
+TEST(Dates, EachPresentIsReadOnItsOwnClock)
+{
+    const DeviceZone zoned("Pacific/Kiritimati");
+    const ManualClock clock("2026-12-30 11:37:54");
+    EXPECT_EQ(pdate(dbDateTime, serverNow()), "2026-12-29 15:37:54");
+    EXPECT_EQ(pdate(dbDateTime, userNow({-8, true})), "2026-12-29 13:37:54");
+    EXPECT_EQ(userToday({}), QDate(2026, 12, 29));
+    EXPECT_EQ(readDay("", userToday({})), QDate(2026, 12, 29));
+    EXPECT_EQ(readDay("+1 day", userToday({})), QDate(2026, 12, 30));
+    EXPECT_EQ(readDay("1/5/2024", userToday({})), QDate(2024, 1, 5));
+    EXPECT_EQ(readDay("last sunday", userToday({})), QDate(2026, 12, 29));
+
+    // A stored time that cannot be read stands for the present of its clock, as no time at all does.
+    for (const char* unreadable : {"", "0000-00-00 00:00:00", "not a date"}) {
+        EXPECT_EQ(convertDate(unreadable, Shift::FromServer, {-8, true}), "2026-12-29 13:37:54")
+            << unreadable;
+        EXPECT_EQ(convertDate(unreadable, Shift::ToServer, {-8, true}), "2026-12-29 15:37:54") << unreadable;
+    }
 }
 
 TEST(Dates, DaylightTimeChangesOnItsSundays)

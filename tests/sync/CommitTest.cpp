@@ -1,3 +1,4 @@
+#include "kit/Environment.h"
 #include "sync/SyncFixture.h"
 
 namespace qv {
@@ -80,6 +81,27 @@ TEST_F(Commit, EachKindOfChangeHasItsShapeOnTheWire)
     EXPECT_EQ(item(vanished, "original")["id"], 3003);
     EXPECT_EQ(item(vanished, "updated"), Value::list());
     EXPECT_EQ(logged(), 0);
+}
+
+TEST_F(Commit, AnEditIsStampedOnTheServersClockWhateverTheDevicesZone)
+{
+    // The server's clock reads 09:00 on 18 June; the user keeps US Eastern time.
+    const LocalId contact = localId("contacts", alice);
+    const std::pair<const char*, const char*> devices[] = {
+        {"Pacific/Kiritimati", "Alicia"}, {"Etc/GMT+12", "Alix"}, {"Europe/London", "Ali"}};
+    for (const auto& [device, name] : devices) {
+        const DeviceZone travelling(device);
+        service.clearRequests();
+        update("contacts", contact, {{"first_name", name}});
+        commit();
+        const Value sent = backend.requests("commit").at(0)["data"]["contacts"][QString::number(contact)];
+        const QString serverClock = QString::fromStdString(service.date());
+        EXPECT_EQ(sent["updated"]["first_name"], name);
+        EXPECT_EQ(sent["updated"]["last_modified_on"], serverClock) << device;
+        EXPECT_EQ(client.scalar({"SELECT last_modified_on FROM contacts WHERE id = ?", {contact}}),
+                  serverClock)
+            << device;
+    }
 }
 
 TEST_F(Commit, ConflictsAreCountedAndTheServersValueComesBack)

@@ -57,7 +57,7 @@ void AppLog::logAction(const QString& action, const QString& details, const QStr
 Value AppLog::status() const
 {
     const QVSync& sync = _services.qvsync;
-    return Value::record({{"time", pdate("g:i A")},
+    return Value::record({{"time", pdate("g:i A", serverNow())},
                           {"syncing", _boolToString(sync.isRunning())},
                           {"model syncing", _boolToString(sync.isSyncingModel())},
                           {"data syncing", _boolToString(sync.isDownloading())},

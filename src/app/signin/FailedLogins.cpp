@@ -23,7 +23,7 @@ Response FailedLogins::setFailedLogin(const QString& email, LockData lock)
         return updated;
     return _db.query(
         {"INSERT INTO failed_logins (email, fail_time, failed_attempts, is_locked) VALUES (?, ?, ?, ?)",
-         {email, pdate(dbDateTime), lock.failedAttempts, int(lock.isLocked)}},
+         {email, pdate(dbDateTime, serverNow()), lock.failedAttempts, int(lock.isLocked)}},
         coreDatabase);
 }
 

@@ -5,6 +5,7 @@
 #include "models/StandardModel.h"
 #include "screens/lists/FilterRow.h"
 #include "support/Days.h"
+#include "support/Identity.h"
 #include "support/Values.h"
 #include "widgets/controls/DatePicker.h"
 #include "widgets/controls/ISelectBox.h"
@@ -66,9 +67,11 @@ void QVCalendarListView::createChildren()
     // The page is the model's, so another list of events may have left it anywhere.
     if (!data.has("start_date"))
         _model().input.page = 1;
-    _defaultStart = today();
-    const QDate start = readDay(data["start_date"].text());
-    _setRange({_chosenSpan(), start, data.has("end_date") ? readDay(data["end_date"].text()) : start});
+    // Today is the user's: the device's clock may be set to another zone.
+    _defaultStart = userToday(context.identity.profile.timeZone());
+    const QDate start = readDay(data["start_date"].text(), _defaultStart);
+    const QDate end = data.has("end_date") ? readDay(data["end_date"].text(), _defaultStart) : start;
+    _setRange({_chosenSpan(), start, end});
 }
 
 QWidget* QVCalendarListView::_buildViewRow()

@@ -4,6 +4,7 @@
 #include "models/MainDm.h"
 #include "screens/lists/FilterRow.h"
 #include "support/Days.h"
+#include "support/Identity.h"
 #include "widgets/controls/DatePicker.h"
 #include "widgets/controls/ISelectBox.h"
 
@@ -17,22 +18,22 @@ constexpr auto byRange = "range";
 constexpr auto currentCycle = "current";
 
 /// "Current" stands for this month, whether it has expenses or not.
-Choices cyclesOf(const QList<QDate>& months)
+Choices cyclesOf(const QList<QDate>& months, QDate today)
 {
     Choices cycles{{"Current", currentCycle}};
     for (const QDate& month : months) {
-        if (month != firstOfMonth(today()))
+        if (month != firstOfMonth(today))
             cycles.append({pdate("F Y", month), pdate(shownDay, month)});
     }
     return cycles;
 }
 
-Value defaultFilters()
+Value defaultFilters(QDate today)
 {
     return Value::record({{"viewType", byMonth},
                           {"cycle", currentCycle},
-                          {"start", pdate("n/01/Y")},
-                          {"end", pdate("n/t/Y")}});
+                          {"start", pdate("n/01/Y", today)},
+                          {"end", pdate("n/t/Y", today)}});
 }
 
 } // namespace
@@ -45,7 +46,7 @@ QVExpensesListView::QVExpensesListView() : QVListView("expenses", "EXPENSES")
 void QVExpensesListView::createChildren()
 {
     QVListView::createChildren();
-    data = defaultFilters().merge(data);
+    data = defaultFilters(_today()).merge(data);
     _model().input.page = 1;
 
     contentArea()->insertWidget(0, _buildViewRow());
@@ -70,7 +71,7 @@ QWidget* QVExpensesListView::_buildViewRow()
     });
 
     _cycle = row->add(SelectBoxFactory::newItem(0, "View By Month"));
-    _cycle->setDataProvider(cyclesOf({}));
+    _cycle->setDataProvider(cyclesOf({}, _today()));
     connect(_cycle, &ISelectBox::change, this, &QVExpensesListView::_showFirstPage);
     return row;
 }
@@ -83,12 +84,17 @@ void QVExpensesListView::_buildCycles()
 
 void QVExpensesListView::_offerCycles(const QList<QDate>& months)
 {
-    _cycle->setDataProvider(cyclesOf(months));
+    _cycle->setDataProvider(cyclesOf(months, _today()));
     _cycle->setSelectedValue(data["cycle"]);
     _cyclesLoaded = true;
     // The month that was listed has lost its last expense: the rows must be those that the box names.
     if (_cycle->selectedValue() != data["cycle"])
         _showFirstPage();
+}
+
+QDate QVExpensesListView::_today() const
+{
+    return userToday(context.identity.profile.timeZone());
 }
 
 void QVExpensesListView::_setViewType()

@@ -32,7 +32,7 @@ Response QVRecordViewMileage::_checkAndStamp()
     if (_formData["ending_mileage"].integer(beginning) < beginning)
         return Responses::error("Ending mileage must be greater than or equal to the beginning mileage.");
     _formData.set("status", 1);
-    _formData.set("last_modified_on", pdate(dbDateTime));
+    _formData.set("last_modified_on", pdate(dbDateTime, serverNow()));
     _formData.set("users_id", context.identity.profile.id());
     return Responses::success();
 }

@@ -2,6 +2,7 @@
 
 #include "support/Days.h"
 #include "support/Guard.h"
+#include "support/Identity.h"
 #include "widgets/Context.h"
 #include "widgets/controls/DateSpinner.h"
 #include "widgets/controls/Label.h"
@@ -16,6 +17,12 @@ namespace {
 constexpr Dp tabletWidth{160};
 constexpr Dp phonePadding{20};
 constexpr auto widestDate = "99/99/9999";
+
+/// The device's clock may be set to another zone than the user's.
+QDate theUsersToday()
+{
+    return userToday(injectContext().identity.profile.timeZone());
+}
 
 } // namespace
 
@@ -61,12 +68,12 @@ void DatePicker::setText(const QString& text)
 
 QString DatePicker::dbvalue() const
 {
-    return _dbvalue.isEmpty() ? QString() : pdate(dbDate, readDay(_dbvalue));
+    return _dbvalue.isEmpty() ? QString() : pdate(dbDate, readDay(_dbvalue, theUsersToday()));
 }
 
 QDate DatePicker::date() const
 {
-    return readDay(value());
+    return readDay(value(), theUsersToday());
 }
 
 QSize DatePicker::sizeHint() const

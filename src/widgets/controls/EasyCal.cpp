@@ -1,6 +1,7 @@
 #include "widgets/controls/EasyCal.h"
 
 #include "support/Days.h"
+#include "support/Identity.h"
 #include "widgets/Context.h"
 #include "widgets/controls/Card.h"
 #include "widgets/controls/IconButton.h"
@@ -13,6 +14,12 @@
 
 namespace qv {
 namespace {
+
+/// The device's clock may be set to another zone than the user's.
+QDate theUsersToday()
+{
+    return userToday(injectContext().identity.profile.timeZone());
+}
 
 // The classes go by the window's pixels, and so do their sizes.
 constexpr int mediumFrom = 500;
@@ -40,7 +47,7 @@ class DayCell : public Label {
 public:
     DayCell(QDate day, int side, bool flagged)
         : Label(QString::number(day.day()), flagged ? Text::BodyStrong : Text::Body), _side(side),
-          _isToday(day == today()), _flagged(flagged)
+          _isToday(day == theUsersToday()), _flagged(flagged)
     {
         theme::setStyleName(this, flagged ? "ecDay ecHasEventsFlag" : "ecDay");
         setAccessibleName(pdate("F j, Y", day) + (flagged ? ", has events" : ""));
@@ -126,13 +133,14 @@ QString EasyCal::value() const
 
 void EasyCal::setValue(QDate date)
 {
-    _valueDate = date.isValid() ? date : today();
+    _valueDate = date.isValid() ? date : theUsersToday();
     _rebuild();
 }
 
 void EasyCal::setValue(const Value& date)
 {
-    setValue(date.isNumber() ? toDateTime(date.number() / 1000).date() : readDay(date.text()));
+    setValue(date.isNumber() ? toDateTime(date.number() / 1000).date()
+                             : readDay(date.text(), theUsersToday()));
 }
 
 void EasyCal::setNumberOfMonths(int months)

@@ -1,6 +1,8 @@
 #include "widgets/forms/QVFormItemDate.h"
 
 #include "support/Dates.h"
+#include "support/Identity.h"
+#include "widgets/Context.h"
 #include "widgets/popups/QVOverlayBox.h"
 
 namespace qv {
@@ -22,10 +24,14 @@ void QVFormItemDate::_getEditValue()
     setValue(_hasTime() ? date + QLocale::c().toString(_spinner->time(), " h:mm AP") : date);
 }
 
+/// With no date, the present on the user's clock; with one that cannot be read, the user's midnight.
 QDateTime QVFormItemDate::_moment() const
 {
-    const QDateTime moment = toDateTime(strtotime(value()));
-    return moment.isValid() ? moment : today().startOfDay();
+    const QDateTime present = userNow(injectContext().identity.profile.timeZone());
+    if (value().isEmpty() || value() == u"now")
+        return present;
+    const QDateTime moment = toDateTime(strtotime(value(), toSeconds(present.date().startOfDay())));
+    return moment.isValid() ? moment : QDateTime(present.date(), QTime(0, 0), Qt::UTC);
 }
 
 } // namespace qv
