@@ -3,6 +3,8 @@
 #include "database/Sql.h"
 #include "models/Condition.h"
 
+#include <QDate>
+
 namespace qv {
 
 class TableModels;

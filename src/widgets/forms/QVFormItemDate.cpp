@@ -27,7 +27,7 @@ void QVFormItemDate::_getEditValue()
 /// With no date, the present on the user's clock; with one that cannot be read, the user's midnight.
 QDateTime QVFormItemDate::_moment() const
 {
-    const QDateTime present = userNow(injectContext().identity.profile.timeZone());
+    QDateTime present = userNow(injectContext().identity.profile.timeZone());
     if (value().isEmpty() || value() == u"now")
         return present;
     const QDateTime moment = toDateTime(strtotime(value(), toSeconds(present.date().startOfDay())));
