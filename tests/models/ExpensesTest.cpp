@@ -65,6 +65,8 @@ TEST_F(Expenses, ThisMonthIsTheUsersWhateverTheDevicesZone)
     for (const auto& [viewData, ids] : cases)
         EXPECT_EQ(columnText(listExpenses({.viewData = json(viewData)}).data.data, "id"), ids) << viewData;
     EXPECT_EQ(await([&](auto done) { expenses.getDefaultData(done); }).data["date_of_expense"], "12/31/2026");
+    MileageModel mileage(data.db, data.identity);
+    EXPECT_EQ(await([&](auto done) { mileage.getDefaultData(done); }).data["date"], "12/31/2026");
 }
 
 TEST_F(Expenses, RowsCarryTheirAmountOwnerAndContactsAsShown)

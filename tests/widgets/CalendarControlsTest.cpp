@@ -1,4 +1,5 @@
 #include "driver/Picking.h"
+#include "kit/Environment.h"
 #include "widgets/controls/DatePicker.h"
 #include "widgets/controls/EasyCal.h"
 #include "widgets/popups/PopupService.h"
@@ -34,6 +35,22 @@ TEST(DatePicker, OnlySaveChangesTheDateAndTellsOfItOnceTheBoxHasGone)
     EXPECT_TRUE(journey.shows("3/7/2013"));
     EXPECT_EQ(heard, QStringList({"saved 7/18/2025 2025-07-18", "set 3/8/2013 3/8/2013",
                                   "saved 3/7/2013 2013-03-07"}));
+}
+
+TEST(DatePicker, AnEmptyOneOpensOnTheUsersToday)
+{
+    Journey journey;
+    // 9:00 on Wednesday for the user, who keeps the server's zone, and 4:00 on Thursday on the device's
+    // clock.
+    const DeviceZone travelling("Pacific/Kiritimati");
+    auto* picker = journey.show(new DatePicker("Due"));
+    EXPECT_EQ(picker->date(), QDate(2025, 6, 18));
+    moveDate(journey, "Due", "Day", 1);
+    EXPECT_EQ(picker->dbvalue(), "2025-06-19");
+
+    auto* grid = journey.show(new EasyCal);
+    grid->setValue("no date");
+    EXPECT_EQ(grid->value(), "6/18/2025");
 }
 
 TEST(EasyCal, StepsThroughTheMonthsAndPutsEachDayUnderItsName)

@@ -1,4 +1,5 @@
 #include "driver/RecordJourney.h"
+#include "kit/Environment.h"
 #include "widgets/controls/DateSpinner.h"
 #include "widgets/controls/Label.h"
 #include "widgets/forms/QVFormItemAddress.h"
@@ -99,6 +100,22 @@ TEST_F(FormItems, EachKindShowsAndStoresWhatWasEntered)
     const qvservice::Row row = backend.service.row("contacts", alice);
     for (const auto& kind : kinds)
         EXPECT_EQ(QString::fromStdString(row.at(name(kind))), kind.stored) << name(kind);
+}
+
+TEST_F(FormItems, AnEmptyDateOpensOnThePresentOfTheUsersClock)
+{
+    define({"due", "Due", "date", "date"});
+    define({"seen", "Seen", "datetime", "datetime"});
+    // 9:00 on Wednesday for the user, 4:00 on Thursday on the device's clock.
+    const DeviceZone travelling("Pacific/Kiritimati");
+    openAlice();
+    for (const char* label : {"Due", "Seen"}) {
+        tap(label);
+        EXPECT_EQ(spinner()->date(), QDate(2025, 6, 18)) << label;
+        tap("Cancel");
+    }
+    tap("Seen");
+    EXPECT_EQ(spinner()->time().hour(), 9);
 }
 
 TEST_F(FormItems, BadInputKeepsTheEditorOpenWithTheTypedText)
