@@ -270,7 +270,10 @@ TEST_F(Calendar, AnAnswerToASeriesReachesEachOfItsEvents)
               "Invalid meeting id.");
     client.sync();
     EXPECT_EQ(service.rows("events_attendees", {{"accepted", "Accepted"}}).size(), 2u);
-    EXPECT_EQ(service.rows("events_attendees", {{"accepted", "Declined"}}).size(), 1u);
+    const auto declined = service.rows("events_attendees", {{"accepted", "Declined"}});
+    ASSERT_EQ(declined.size(), 1u);
+    EXPECT_EQ(declined[0].at("answer_date"), service.date())
+        << "on the server's clock, an hour behind the user's";
 }
 
 TEST(SeriesDuringADownload, OccurrencesThatArriveAfterTheSeriesWasDeletedGoWithIt)
