@@ -11,6 +11,39 @@ namespace {
 
 const char* const invalidRecord = "Invalid record!";
 
+/// The record as it is before an update, when its entry holds a snapshot and no request is on its way with
+/// it; else none. What was sent goes again unchanged, and counts as edited whatever differs from it.
+std::optional<LocalRecord> readBeforeUpdate(Transaction& tx, const QString& table, LocalId id)
+{
+    if (tx.failed())
+        return std::nullopt;
+    const std::optional<ChangeEntry> entry = ChangeLog(tx).find(table, id);
+    if (!entry || !entry->snapshot.isRecord() || entry->sent.isRecord())
+        return std::nullopt;
+    return LocalRecord::read(tx, table, id);
+}
+
+// A field that an update sets back to what the server last had is still the user's edit: should another
+// device change it meanwhile, a download would otherwise take that value over it unseen, and the commit would
+// have nothing to say. The snapshot takes the value that the update replaced, so that the commit meets such a
+// change as a conflict, and changes nothing where the server still holds what the user set.
+void keepChangedBackFields(Transaction& tx, const LocalRecord& before)
+{
+    std::optional<ChangeEntry> entry = ChangeLog(tx).find(before.table, before.id);
+    const std::optional<LocalRecord> after = LocalRecord::read(tx, before.table, before.id);
+    if (tx.failed() || !entry || !after)
+        return;
+    bool changedBack = false;
+    for (const QString& field : after->changedSince(before.image)) {
+        if (!isStamp(field) && field != u"status" && after->agree(field, after->image, entry->snapshot)) {
+            entry->snapshot.set(field, before.image[field]);
+            changedBack = true;
+        }
+    }
+    if (changedBack)
+        ChangeLog(tx).store(*entry);
+}
+
 } // namespace
 
 Edit::Edit(Transaction& transaction, Records* putOff) : _tx(transaction), _putOff(putOff)
@@ -36,7 +69,10 @@ void Edit::update(const QString& table, LocalId id, Value changes)
     if (row.isAbsent() || (isDeleted(row) && !changes.has("status")))
         fail(invalidRecord);
     MergedRecords(_tx).redirect(table, changes);
+    const std::optional<LocalRecord> before = readBeforeUpdate(_tx, table, id);
     _tx.save(table, changes.remove("qv_id").set("id", id));
+    if (before)
+        keepChangedBackFields(_tx, *before);
 }
 
 LocalId Edit::save(const QString& table, const Value& record)

@@ -373,6 +373,29 @@ TEST_F(Commit, ARequestThatTheServerStillHoldsIsNotRepeatedBeforeItEnds)
     EXPECT_EQ(logged(), 0);
 }
 
+TEST_F(Commit, AFieldSetBackToWhatTheServerHadIsStillTheUsersEdit)
+{
+    for (const bool changedMeanwhile : {false, true}) {
+        SCOPED_TRACE(changedMeanwhile ? "another device changed the field meanwhile" : "nobody else did");
+        const LocalId contact = localId("contacts", alice);
+        const ServerId before = std::stoll(remote("contacts", alice, "contact_accounts_id"));
+        const ServerId elsewhere = before == lakeview ? lakeview + 1 : lakeview;
+        update("contacts", contact, {{"contact_accounts_id", localId("contact_accounts", elsewhere)}});
+        update("contacts", contact, {{"contact_accounts_id", localId("contact_accounts", before)}});
+        if (changedMeanwhile)
+            service.update("contacts", alice, {{"contact_accounts_id", std::to_string(lakeview + 2)}});
+        downloadOnly();
+        EXPECT_EQ(serverId("contact_accounts", local("contacts", contact, "contact_accounts_id").integer()),
+                  before);
+
+        popups.forget();
+        commit();
+        EXPECT_EQ(popups.alerts.filter("conflict").size(), changedMeanwhile ? 1 : 0);
+        EXPECT_EQ(logged(), 0);
+        sync();
+    }
+}
+
 TEST_F(Commit, ContentThatTheServerKeepsRefusingCanBeCorrected)
 {
     const LocalId contact = insert("contacts", {{"last_name", "Wrong"}});
