@@ -26,6 +26,12 @@ struct CalendarUser {
     }
     /// What stored times are compared with to tell the past from the future, and what a row is stamped with.
     QString serverNow() const { return serverTime; }
+    /// `now` in the form of `userNow`, for `strtotime`: what a time on the user's clock counts from.
+    QDateTime present() const
+    {
+        const ParsedDate parts = parseDate(now);
+        return parts.d.isValid() ? QDateTime(parts.d.date(), parts.d.time(), Qt::UTC) : userNow(zone);
+    }
 };
 
 /// The server's "no date and time".

@@ -25,7 +25,8 @@ Value readNamesAndSeries(Transaction& tx, LocalId id)
 void setTimes(Value& event, const CalendarUser& user, bool convert)
 {
     for (const QString name : {"start", "end"}) {
-        const double seconds = convert ? user.secondsFromServer(event[name]) : strtotime(event[name].text());
+        const double seconds =
+            convert ? user.secondsFromServer(event[name]) : readOnClock(event[name].text(), user.present());
         event.set("stt" + name, seconds).set(name, pdate(dbDateTime, seconds));
         event.set(name + "_date", pdate("m/d/Y", seconds)).set(name + "_time", pdate("g:i A", seconds));
     }

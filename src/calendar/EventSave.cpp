@@ -67,8 +67,9 @@ void EventSave::_formatInput()
     if (_sets("complete"))
         _formatCompletion();
 
-    const double start = strtotime(_event["start"].text());
-    const double end = strtotime(_event["end"].text());
+    // Both are on the user's clock; one that is missing is the user's present, never the device's.
+    const double start = readOnClock(_event["start"].text(), _user.present());
+    const double end = readOnClock(_event["end"].text(), _user.present());
     _event.set("sttstart", start).set("sttend", start > end ? start + 3600 : end);
     _event.set("start", pdate(dbDateTime, start)).set("end", pdate(dbDateTime, _event["sttend"].number()));
 

@@ -39,10 +39,10 @@ QString patternText(const SeriesConfig& series)
     return {};
 }
 
-QString seriesText(const Value& event)
+QString seriesText(const Value& event, const QDateTime& present)
 {
-    const auto shown = [](const char* format, const Value& text) {
-        return pdate(format, strtotime(text.text()));
+    const auto shown = [&present](const char* format, const Value& text) {
+        return pdate(format, readOnClock(text.text(), present));
     };
     const Value& end = event.has("series_end") ? event["series_end"] : event["ser_end"];
     const QString hours = event["all_day"] == "Yes" ? ", all day"
@@ -54,14 +54,15 @@ QString seriesText(const Value& event)
 
 } // namespace
 
-QString getEventTimeText(const Value& event, bool single, const QString& suffix)
+QString getEventTimeText(const Value& event, const QDateTime& present, bool single, const QString& suffix)
 {
     if (!single && isId(event["events_series_id"]))
-        return seriesText(event);
+        return seriesText(event, present);
 
     const double start =
-        event.has("sttstart") ? event["sttstart"].number() : strtotime(event["start"].text());
-    const double end = event.has("sttend") ? event["sttend"].number() : strtotime(event["end"].text());
+        event.has("sttstart") ? event["sttstart"].number() : readOnClock(event["start"].text(), present);
+    const double end =
+        event.has("sttend") ? event["sttend"].number() : readOnClock(event["end"].text(), present);
     const bool oneDay = pdate("Ymd", start) == pdate("Ymd", end);
     if (event["all_day"] == "Yes")
         return "All day on " + pdate("n/j/Y", start) + (oneDay ? "" : " - " + pdate("n/j/Y", end));

@@ -108,7 +108,8 @@ QList<QDate> getSeriesDates(const SeriesConfig& config, const QDateTime& start)
 {
     if (!start.isValid())
         return {};
-    Series series{config, start, config.end.isEmpty() ? QDateTime() : toDateTime(strtotime(config.end))};
+    Series series{config, start,
+                  config.end.isEmpty() ? QDateTime() : toDateTime(strtotime(config.end, start))};
     switch (config.type) {
     case SeriesConfig::Type::Daily: _getSeriesDatesDaily(series); break;
     case SeriesConfig::Type::Weekly: _getSeriesDatesWeekly(series); break;

@@ -22,9 +22,9 @@ constexpr const char* sharedColumns[] = {"events_series_id",
                                          "notify"};
 
 /// A reading of the user's clock, free of the device's daylight-saving changes.
-QDateTime clockTime(const Value& text)
+QDateTime clockTime(const Value& text, const CalendarUser& user)
 {
-    const QDateTime local = toDateTime(strtotime(text.text()));
+    const QDateTime local = toDateTime(readOnClock(text.text(), user.present()));
     return {local.date(), local.time(), Qt::UTC};
 }
 
@@ -43,9 +43,9 @@ Value occurrence(const CalendarUser& user, const Value& event, QDate day)
     for (const char* column : sharedColumns)
         row.set(column, event[column].exists() ? event[column] : "");
 
-    const QDateTime first = clockTime(event["start"]);
+    const QDateTime first = clockTime(event["start"], user);
     for (const char* column : {"start", "end"}) {
-        const QDateTime moved = clockTime(event[column]).addDays(first.date().daysTo(day));
+        const QDateTime moved = clockTime(event[column], user).addDays(first.date().daysTo(day));
         row.set(column, user.toServer(pdate(dbDateTime, moved)));
     }
     return row;
@@ -56,9 +56,9 @@ Value occurrence(const CalendarUser& user, const Value& event, QDate day)
 void _saveSeries(Edit& edit, const CalendarUser& user, Value& event)
 {
     const SeriesConfig config = SeriesConfig::from(event["seriesConfig"]);
-    QList<QDate> dates = getSeriesDates(config, clockTime(event["start"]));
+    QList<QDate> dates = getSeriesDates(config, clockTime(event["start"], user));
     if (isId(event["events_series_id"]))
-        dates.removeIf([today = clockTime(user.now).date()](QDate day) { return day <= today; });
+        dates.removeIf([today = user.present().date()](QDate day) { return day <= today; });
     if (dates.isEmpty())
         return edit.fail("An error has occurred.");
 

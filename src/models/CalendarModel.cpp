@@ -2,6 +2,7 @@
 
 #include "calendar/QVEvents.h"
 #include "database/Dbhandler.h"
+#include "support/Days.h"
 #include "support/Profile.h"
 #include "support/Values.h"
 
@@ -13,7 +14,8 @@ constexpr int defaultLengthSeconds = 3600;
 constexpr const char* notDuplicated[] = {
     "id", "isNew", "complete", "complete_date", "expenses_id", "hasPreviousSteps", "events_series_id"};
 
-EventFilter eventFilter(const ListRequest& request, Paging input)
+/// An empty start or end of the range is the user's today.
+EventFilter eventFilter(const ListRequest& request, Paging input, QDate today)
 {
     const Value& viewData = request.viewData;
     EventFilter filter{.search = request.config.search, .rpp = input.rpp, .page = input.page};
@@ -22,8 +24,8 @@ EventFilter eventFilter(const ListRequest& request, Paging input)
     else
         filter.contact_accounts_id = toId(viewData["contact_accounts_id"]);
     if (viewData.has("start_date")) {
-        filter.start = pdate(dbDate, strtotime(viewData["start_date"].text()));
-        filter.end = pdate(dbDate, strtotime(viewData["end_date"].text()));
+        filter.start = pdate(dbDate, readDay(viewData["start_date"].text(), today));
+        filter.end = pdate(dbDate, readDay(viewData["end_date"].text(), today));
     }
     return filter;
 }
@@ -54,13 +56,14 @@ CalendarModel::CalendarModel(Dbhandler& db, Identity& identity, QVEvents& qveven
 
 void CalendarModel::getList(ListRequest request, CallbackOf<ListResult> done)
 {
+    const QDateTime present = userNow(profile().timeZone());
     const auto answer = [=, this, page = input](const QueryResult& events) {
         ListResult list{.data = events.rows, .opt = _opt, .numresults = events.numresults, .input = page};
         for (Value& event : list.data)
-            event.set("when", getEventTimeText(event));
+            event.set("when", getEventTimeText(event, present));
         done(Responses::of(std::move(list)));
     };
-    _qvevents.getEvents(eventFilter(request, input), onSuccess(&_callbacks, done, answer));
+    _qvevents.getEvents(eventFilter(request, input, present.date()), onSuccess(&_callbacks, done, answer));
 }
 
 void CalendarModel::getRecord(LocalId id, Callback done)

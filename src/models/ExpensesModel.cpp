@@ -25,7 +25,7 @@ QDate readDate(const QString& text, QDate today)
 {
     if (text.isEmpty() || text == u"now")
         return today;
-    const double time = strtotime(text, toSeconds(today.startOfDay()));
+    const double time = strtotime(text, QDateTime(today, QTime(0, 0), Qt::UTC));
     return time > 0 ? toDateTime(time).date() : QDate();
 }
 

@@ -130,15 +130,20 @@ double onDevicesClock(const QDateTime& clock)
         localTime(date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()));
 }
 
-/// `text` read as a time on the clock whose present is `clock`: no text, and one that cannot be read, is that
-/// present, and an offset counts from that clock's midnight, so that the device's own clock plays no part.
-double readOnClock(const QString& text, const QDateTime& clock)
+/// `text` read with offsets and dates without a time counted from `base`; not the present for "now".
+double readFrom(const QString& text, double base)
 {
-    const double present = onDevicesClock(clock);
-    if (text.isEmpty() || text == u"now")
-        return present;
-    const double seconds = strtotime(text, onDevicesClock(QDateTime(clock.date(), QTime(0, 0), Qt::UTC)));
-    return std::isnan(seconds) ? present : seconds;
+    if (const auto seconds = readSlashed(text))
+        return *seconds;
+    if (text.startsWith(u'+') || text.startsWith(u'-'))
+        return applyOffset(text, base);
+
+    Parts parts = Parts::of(base);
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    applyDateWord(parts, words.value(0));
+    if (words.size() > 1)
+        applyTimeWord(parts, words[1]);
+    return parts.seconds();
 }
 
 /// The day of the month of its first Sunday.
@@ -167,7 +172,7 @@ QString pdate(const QString& format, double seconds)
 
 QString pdate(const QString& format, const QDateTime& time)
 {
-    return DateFormat::format(format, time.isValid() ? time : toDateTime(now()));
+    return time.isValid() ? DateFormat::format(format, time) : QString();
 }
 
 QString pdate(const QString& format, QDate date)
@@ -175,23 +180,19 @@ QString pdate(const QString& format, QDate date)
     return pdate(format, QDateTime(date, QTime(0, 0), Qt::UTC));
 }
 
-double strtotime(const QString& text, double base)
+double strtotime(const QString& text, const QDateTime& present)
 {
+    if (!present.isValid())
+        return notANumber;
     if (text.isEmpty() || text == u"now")
-        return now();
-    if (const auto seconds = readSlashed(text))
-        return *seconds;
+        return onDevicesClock(present);
+    return readFrom(text, onDevicesClock(QDateTime(present.date(), QTime(0, 0), Qt::UTC)));
+}
 
-    const double start = base > 0 ? base : toSeconds(toDateTime(now()).date().startOfDay());
-    if (text.startsWith(u'+') || text.startsWith(u'-'))
-        return applyOffset(text, start);
-
-    Parts parts = Parts::of(start);
-    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
-    applyDateWord(parts, words.value(0));
-    if (words.size() > 1)
-        applyTimeWord(parts, words[1]);
-    return parts.seconds();
+double readOnClock(const QString& text, const QDateTime& present)
+{
+    const double seconds = strtotime(text, present);
+    return std::isnan(seconds) ? onDevicesClock(present) : seconds;
 }
 
 QDateTime toDateTime(double seconds)

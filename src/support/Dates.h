@@ -16,22 +16,27 @@ public:
 };
 /// `source` must live until it is replaced; null brings back the system's time.
 void setTimeSource(const TimeSource* source);
+/// The present moment, for what elapses: waits, time-outs and lifetimes. It is no reading of any clock that
+/// the user or the server sees; for that, take `serverNow` or `userNow`.
 double now();
 
 /// The forms in which the databases and the server keep dates.
 inline constexpr char dbDate[] = "Y-m-d";
 inline constexpr char dbDateTime[] = "Y-m-d H:i:s";
 
-/// `seconds` by the letters of DateFormat. 0 and not-a-number stand for the present time on the device's
-/// clock, which is neither the server's nor the user's: pass the present of `serverNow` or `userNow` instead.
+/// `seconds` by the letters of DateFormat; no text for 0, not-a-number and an invalid time, which name no
+/// time at all. The present is never implied: format that of `serverNow` or `userNow`.
 QString pdate(const QString& format, double seconds);
 QString pdate(const QString& format, const QDateTime& time);
 QString pdate(const QString& format, QDate date);
 
-/// Reads "now", "2024-01-05 13:07" (its seconds are ignored), "1/5/2024 1:07 PM", or an offset such as
-/// "+2 weeks" from `base`, which is today's midnight when not given. What cannot be read leaves the base, or
-/// gives not-a-number.
-double strtotime(const QString& text, double base = -1);
+/// Reads "2024-01-05 13:07" (its seconds are ignored), "1/5/2024 1:07 PM", or an offset such as "+2 weeks",
+/// on the clock whose present is `present` (from `serverNow` or `userNow`): no text, and "now", is that
+/// present, and an offset or a date without a time counts from that clock's midnight, so that the device's
+/// own clock plays no part. What cannot be read gives that midnight, or not-a-number.
+double strtotime(const QString& text, const QDateTime& present);
+/// As strtotime, but what cannot be read is the present too.
+double readOnClock(const QString& text, const QDateTime& present);
 
 /// Invalid for not-a-number and for times outside the years 1 to 9999.
 QDateTime toDateTime(double seconds);

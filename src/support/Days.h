@@ -13,9 +13,7 @@ inline constexpr char shownDay[] = "n/j/Y";
 /// it reads none. Pass the user's today: the device's may be another.
 inline QDate readDay(const QString& text, QDate today)
 {
-    if (text.isEmpty() || text == u"now")
-        return today;
-    const QDate day = toDateTime(strtotime(text, toSeconds(today.startOfDay()))).date();
+    const QDate day = toDateTime(strtotime(text, QDateTime(today, QTime(0, 0), Qt::UTC))).date();
     return day.isValid() ? day : today;
 }
 

@@ -139,6 +139,21 @@ TEST_F(Calendar, NormalisesAnEventAndLeavesAloneWhatAChangeDoesNotName)
         EXPECT_EQ(saved[name], value) << name;
 }
 
+TEST_F(Calendar, AnEventSavedWithoutTimesStartsAtTheUsersPresentWhateverTheDevicesDay)
+{
+    // At 10:00 on the user's clock, the device's reads 04:00 on the 19th, or 02:00 on the 18th.
+    for (const char* device : {"Pacific/Kiritimati", "Etc/GMT+12"}) {
+        const DeviceZone travelling(device);
+        for (const char* members : {R"({"start": "", "end": ""})", R"({"start": "now", "end": "now"})"}) {
+            const LocalId id = save(event(members));
+            const Value stored =
+                client.query(Sql("SELECT start, `end` FROM events WHERE id = ?", {id})).at(0);
+            EXPECT_EQ(stored["start"], "2025-06-18 09:00:00") << device << " " << members;
+            EXPECT_EQ(stored["end"], "2025-06-18 09:00:00") << device << " " << members;
+        }
+    }
+}
+
 TEST_F(Calendar, AFailedSaveOrDeleteSaysSoAndLeavesNothingBehind)
 {
     const LocalId id = save(event().set("attendees", contacts({ann})));

@@ -1,6 +1,7 @@
 #include "calendar/SeriesDates.h"
 #include "calendar/EventTimeText.h"
 #include "kit/Environment.h"
+#include "kit/ManualClock.h"
 #include "support/Dates.h"
 
 namespace qv {
@@ -46,7 +47,7 @@ TEST(SeriesDates, FollowTheirPattern)
     for (const auto& [config, start, count, expected] : cases) {
         QStringList dates;
         for (const QDate date :
-             getSeriesDates(SeriesConfig::from(json(config)), toDateTime(strtotime(start))))
+             getSeriesDates(SeriesConfig::from(json(config)), toDateTime(strtotime(start, serverNow()))))
             dates << pdate(dbDate, date);
         EXPECT_EQ(dates.size(), count) << config;
         EXPECT_EQ(dates.join(' ').left(qsizetype(strlen(expected))), expected) << config;
@@ -55,15 +56,20 @@ TEST(SeriesDates, FollowTheirPattern)
 
 TEST(EventTimeText, DescribesEventsAndSeries)
 {
+    // The device's clock is a day ahead of the user's; what is missing is the user's present.
+    const DeviceZone zoned("Pacific/Kiritimati");
+    const ManualClock clock("2026-12-30 11:37:54");
+    const QDateTime present = userNow({});
     const Value event = json(R"({"start": "2024-05-07 09:00:00", "end": "2024-05-07 10:30:00"})");
     const std::pair<const char*, const char*> singles[] = {
         {"{}", "5/7/2024 9:00am - 10:30am"},
         {R"({"end": "2024-05-08 01:00:00"})", "5/7/2024 9:00am - 5/8/2024 1:00am"},
         {R"({"all_day": "Yes"})", "All day on 5/7/2024"},
         {R"({"all_day": "Yes", "end": "2024-05-09 23:59:00"})", "All day on 5/7/2024 - 5/9/2024"},
+        {R"({"all_day": "Yes", "start": "", "end": ""})", "All day on 12/29/2026"},
     };
     for (const auto& [members, text] : singles)
-        EXPECT_EQ(getEventTimeText(Value(event).merge(json(members))), text);
+        EXPECT_EQ(getEventTimeText(Value(event).merge(json(members)), present), text);
 
     const Value ofSeries = Value(event).set("events_series_id", 4).set("ser_start", "2024-05-01 09:00:00");
     const std::pair<const char*, const char*> series[] = {
@@ -74,10 +80,13 @@ TEST(EventTimeText, DescribesEventsAndSeries)
         {R"({"type": "Monthly", "every": 1, "on_day": 15})", "On the 15 of every month effective"},
         {R"({"type": "Yearly", "on_month": 3, "on_type": "last", "on_days": "day"})",
          "Yearly on the last day of March effective"},
+        {R"({"type": "Daily", "ser_start": ""})", "Weekdays effective 12/29/2026 until N/A"},
     };
-    for (const auto& [members, text] : series)
-        EXPECT_EQ(getEventTimeText(Value(ofSeries).merge(json(members)), false).left(qsizetype(strlen(text))),
+    for (const auto& [members, text] : series) {
+        EXPECT_EQ(getEventTimeText(Value(ofSeries).merge(json(members)), present, false)
+                      .left(qsizetype(strlen(text))),
                   text);
+    }
 }
 
 } // namespace

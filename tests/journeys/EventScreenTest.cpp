@@ -66,7 +66,8 @@ TEST(EventScreen, ANewEventWithAttendeesAndAnAddressMadeOfflineReachesTheServerO
         const auto events = journey.service.rows("events", {{"subject", "Wound care rounds"}});
         ASSERT_EQ(events.size(), 1u);
         // The server keeps US Central time, two hours ahead of the user's.
-        EXPECT_EQ(events[0].at("start"), pdate(dbDateTime, strtotime(start) + 2 * 3600).toStdString());
+        EXPECT_EQ(events[0].at("start"),
+                  pdate(dbDateTime, strtotime(start, serverNow()) + 2 * 3600).toStdString());
         const std::string& id = events[0].at("id");
         EXPECT_EQ(journey.service.rows("events_attendees", {{"events_id", id}, {"status", "1"}}).size(), 2u);
         const auto links = journey.service.rows("object_address", {{"object_id", id}, {"status", "1"}});
@@ -88,7 +89,9 @@ TEST(EventScreen, ANewEventFollowsItsFieldRulesAndOffersTheAccountsContactsAndAd
     journey.service.remove("contacts", std::stoll(lakeviewContacts[0].at("id")));
     journey.sync();
     journey.open("events");
-    EXPECT_EQ(strtotime(journey.item("end")->dbvalue().text()) - strtotime(journey.start()), 900);
+    EXPECT_EQ(strtotime(journey.item("end")->dbvalue().text(), serverNow())
+                  - strtotime(journey.start(), serverNow()),
+              900);
 
     pick(journey, "In-Service", "Meeting");
     EXPECT_EQ(journey.item("subject")->value(), "Meeting");
@@ -253,7 +256,7 @@ TEST(EventScreen, AnAllDayEventForAContactKeepsItsContactAndWholeDays)
     journey.type("Plan the home visit");
     journey.tap("Save");
     pick(journey, "No", "Yes");
-    const QString day = pdate(dbDate, strtotime(journey.start()));
+    const QString day = pdate(dbDate, strtotime(journey.start(), serverNow()));
     journey.tap("Save");
     ASSERT_TRUE(journey.shows("Contact Details")) << "back on the contact";
 
@@ -336,7 +339,9 @@ TEST(EventScreen, FieldsThatTheServerPutInNoGroupAreEventFields)
         EXPECT_EQ(journey.service.row("events", firstToday).at("subject"), "Falls clinic");
 
         journey.open("events");
-        EXPECT_EQ(strtotime(journey.item("end")->dbvalue().text()) - strtotime(journey.start()), 3600);
+        EXPECT_EQ(strtotime(journey.item("end")->dbvalue().text(), serverNow())
+                      - strtotime(journey.start(), serverNow()),
+                  3600);
     }
 }
 

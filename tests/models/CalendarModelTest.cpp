@@ -48,6 +48,13 @@ TEST_F(Calendar, ListsTheScreensDaysAndContact)
     EXPECT_EQ(list(today).numrows(), 1);
     EXPECT_EQ(list(today).numresults, 3);
 
+    // No days is the user's today, also when the device's clock is already on the next day.
+    {
+        const DeviceZone travelling("Pacific/Kiritimati");
+        calendar.input = {};
+        EXPECT_EQ(list(json(R"({"start_date": "", "end_date": ""})")).numresults, 3);
+    }
+
     calendar.input = {};
     today.set("contact_accounts_id", localId("contact_accounts", 2003));
     today.set("contacts_id", localId("contacts", 3001));

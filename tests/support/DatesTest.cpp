@@ -13,6 +13,13 @@ double at(const char* time)
     return toSeconds(parseDate(time).d);
 }
 
+/// A clock that shows `time`, in the form of serverNow and userNow.
+QDateTime showing(const char* time)
+{
+    const QDateTime local = parseDate(time).d;
+    return {local.date(), local.time(), Qt::UTC};
+}
+
 TEST(Dates, FormatsByLetters)
 {
     const ManualClock clock("2025-06-18 10:00:00");
@@ -32,17 +39,19 @@ TEST(Dates, FormatsByLetters)
         {"Y-m-t", "2023-02-01", "2023-02-28"},
         {"Y-m-t", "2100-02-01", "2100-02-28"},
         {"Y-m-d d", "1960-03-04", "1960-03-04 d"},
-        {"Y-m-d", "unreadable", "2025-06-18"},
+        // No time is no text: never the present of the device's clock.
+        {"Y-m-d", "unreadable", ""},
     };
     for (const auto& [format, time, text] : cases)
         EXPECT_EQ(pdate(format, at(time)), text);
+    EXPECT_EQ(pdate(dbDate, 0.0), "");
+    EXPECT_EQ(pdate(dbDate, QDateTime()), "");
 }
 
 TEST(Dates, ReadsDatesAndOffsets)
 {
-    const ManualClock clock("2025-06-18 10:20:30");
     const struct {
-        const char *text, *time, *base = "";
+        const char *text, *time, *present = "2025-06-18 10:20:30";
     } cases[] = {
         {"now", "2025-06-18 10:20:30"},
         {"yesterday", "2025-06-18"},
@@ -56,17 +65,19 @@ TEST(Dates, ReadsDatesAndOffsets)
         {"+1 hour", "2025-06-18 01:00:00"},
         {"-6 days", "2025-06-12"},
         {"+1 fortnight", "2025-06-18"},
-        {"+1 day", "2025-03-09 09:15:00", "2025-03-08 09:15:00"},
-        {"+2 weeks", "2025-11-09 09:15:00", "2025-10-26 09:15:00"},
+        {"", "2025-06-18 10:20:30"},
+        {"+1 day", "2025-03-09", "2025-03-08 09:15:00"},
+        {"+2 weeks", "2025-11-09", "2025-10-26 09:15:00"},
         {"+1 month", "2025-03-03", "2025-01-31"},
         {"+1 month", "2024-03-02", "2024-01-31"},
     };
-    for (const auto& [text, time, base] : cases)
-        EXPECT_EQ(strtotime(text, at(base)), at(time)) << text;
+    for (const auto& [text, time, present] : cases)
+        EXPECT_EQ(strtotime(text, showing(present)), at(time)) << text;
 
     for (const char* text :
          {"last sunday", "2024-x-05", "+99999999999999999999 years", "0000-00-00 00:00:00"})
-        EXPECT_TRUE(std::isnan(strtotime(text))) << text;
+        EXPECT_TRUE(std::isnan(strtotime(text, showing("2025-06-18 10:20:30")))) << text;
+    EXPECT_TRUE(std::isnan(strtotime("now", QDateTime())));
 }
 
 TEST(Dates, ShiftsBetweenTheServersClockAndTheUsers)
@@ -152,6 +163,12 @@ TEST(Dates, EachPresentIsReadOnItsOwnClock)
     EXPECT_EQ(readDay("+1 day", userToday({})), QDate(2026, 12, 30));
     EXPECT_EQ(readDay("1/5/2024", userToday({})), QDate(2024, 1, 5));
     EXPECT_EQ(readDay("last sunday", userToday({})), QDate(2026, 12, 29));
+    // The present and the midnight that a text counts from are the given clock's, a day behind the device's.
+    EXPECT_EQ(pdate(dbDateTime, strtotime("now", userNow({-8, true}))), "2026-12-29 13:37:54");
+    EXPECT_EQ(pdate(dbDateTime, strtotime("+1 day", serverNow())), "2026-12-30 00:00:00");
+    EXPECT_EQ(pdate(dbDateTime, strtotime("yesterday", serverNow())), "2026-12-29 00:00:00");
+    EXPECT_EQ(pdate(dbDateTime, readOnClock("not a date", serverNow())), "2026-12-29 15:37:54");
+    EXPECT_EQ(pdate(dbDateTime, readOnClock("0000-00-00", userNow({-8, true}))), "2026-12-29 13:37:54");
 
     // A stored time that cannot be read stands for the present of its clock, as no time at all does.
     for (const char* unreadable : {"", "0000-00-00 00:00:00", "not a date"}) {

@@ -23,11 +23,6 @@ namespace {
 constexpr auto addressOfferDelay = std::chrono::milliseconds(800);
 constexpr char shownTime[] = "n/j/Y g:i A";
 
-double timeOf(const QVFormItem* item)
-{
-    return strtotime(item->dbvalue().text());
-}
-
 } // namespace
 
 QVRecordViewCalendar::QVRecordViewCalendar()
@@ -191,22 +186,32 @@ void QVRecordViewCalendar::setEndTime()
     QVFormItem* start = _item("start");
     QVFormItem* end = _item("end");
     if (start && end && !start->value().isEmpty())
-        end->setValue(pdate(shownTime, timeOf(start) + _eventLength));
+        end->setValue(pdate(shownTime, _timeOf(start) + _eventLength));
 }
 
 void QVRecordViewCalendar::validateEventRange()
 {
     QVFormItem* start = _item("start");
     const QVFormItem* end = _item("end");
-    if (start && end && timeOf(end) < timeOf(start))
+    if (start && end && _timeOf(end) < _timeOf(start))
         start->setValue(end->value());
+}
+
+double QVRecordViewCalendar::_readTime(const QString& text) const
+{
+    return readOnClock(text, userNow(context.identity.profile.timeZone()));
+}
+
+double QVRecordViewCalendar::_timeOf(const QVFormItem* item) const
+{
+    return _readTime(item->dbvalue().text());
 }
 
 void QVRecordViewCalendar::_assembleFormData(Callback done)
 {
     QVRecordViewAttendees::_assembleFormData(onSuccess(this, done, [this, done] {
-        const double start = strtotime(_formData["start"].text());
-        const double end = strtotime(_formData["end"].text());
+        const double start = _readTime(_formData["start"].text());
+        const double end = _readTime(_formData["end"].text());
         const QString startDay = pdate(dbDate, start);
         const QString endDay = pdate(dbDate, end);
         _formData.set("sttstart", start).set("sttend", end).set("startDay", startDay).set("endDay", endDay);

@@ -47,6 +47,9 @@ protected:
     void _deleteAction(LocalId id) override;
 
 private:
+    /// A time of the form, on the user's clock; no text, or one that cannot be read, is the user's present.
+    double _readTime(const QString& text) const;
+    double _timeOf(const QVFormItem* item) const;
     /// A new event that is no duplicate: only it gets the rules of a fresh form.
     bool _isFreshEvent() const;
     bool _isDuplicate() const;

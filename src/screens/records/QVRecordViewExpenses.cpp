@@ -21,12 +21,13 @@ constexpr char mileageTable[] = "expenses_mileage";
 
 constexpr const char* tripFields[] = {"start", "end", "miles"};
 
-QString approvalText(const Value& expense)
+/// A day of approval that cannot be read is `present`'s, the user's.
+QString approvalText(const Value& expense, const QDateTime& present)
 {
     const QString approved = expense["approved"].text();
     QString decision = "Approved by " + expense["approved_by_value"].text();
     if (const QString decided = expense["approved_on"].text(); !decided.isEmpty())
-        decision += " on " + pdate("n/j/Y", strtotime(decided));
+        decision += " on " + pdate("n/j/Y", readOnClock(decided, present));
     if (approved == u"No")
         return "Not " + decision + ". Reason: " + expense["reason_not_approved"].text();
     return approved == u"Yes" ? decision : approved;
@@ -119,8 +120,12 @@ void QVRecordViewExpenses::_renderGroupField(int groupNum, const QString& field,
     if (field == u"amount")
         _addItem(groupNum, new QVFormItemExpAmount(obj, field, data), disabled);
     else if (field == u"approved")
-        _addItem(groupNum, new QVFormItemPlain(obj, field, Value::record({{field, approvalText(data)}})),
-                 disabled);
+        _addItem(
+            groupNum,
+            new QVFormItemPlain(
+                obj, field,
+                Value::record({{field, approvalText(data, userNow(context.identity.profile.timeZone()))}})),
+            disabled);
     else
         QVRecordViewAttendees::_renderGroupField(groupNum, field, disabled);
 }

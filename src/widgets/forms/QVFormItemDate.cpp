@@ -30,7 +30,7 @@ QDateTime QVFormItemDate::_moment() const
     QDateTime present = userNow(injectContext().identity.profile.timeZone());
     if (value().isEmpty() || value() == u"now")
         return present;
-    const QDateTime moment = toDateTime(strtotime(value(), toSeconds(present.date().startOfDay())));
+    const QDateTime moment = toDateTime(strtotime(value(), present));
     return moment.isValid() ? moment : QDateTime(present.date(), QTime(0, 0), Qt::UTC);
 }
 
