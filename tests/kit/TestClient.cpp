@@ -62,13 +62,16 @@ void TestClient::launch()
             watchReplies(request, reply, read);
     };
     // The client drops the replies to a sign-in that has ended, also once the user has signed in again. A
-    // sign-out ends the sign-in's callbacks only after some steps, but the user counts as signed out at once.
+    // sign-out ends the sign-in's callbacks only after some steps, and the user counts as signed out at once,
+    // while the sync reads its replies until the sign-out stops it.
     _network->readsReply = [this]() -> std::function<bool()> {
         if (!_core)
             return {};
         const Guard signIn(&_core->identity.signIn);
         const bool signedIn = app().signedIn();
-        return [this, signIn, signedIn] { return signIn && (app().signedIn() || !signedIn); };
+        return [this, signIn, signedIn] {
+            return signIn && (app().signedIn() || _core->qvsync.isRunning() || !signedIn);
+        };
     };
     _core = &_open(*_network);
     _backend.attach({_network.get(), &_core->db});

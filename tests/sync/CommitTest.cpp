@@ -150,6 +150,19 @@ TEST_F(Commit, AConflictInAReplyThatWasReadIsToldHoweverTheStageEnds)
              client.signIn();
              service.release();
          }},
+        {"the user begins to sign out as the first reply comes",
+         [&] {
+             bool signingOut = false;
+             client.watchReplies = [&](const HttpRequest& request, const QByteArray&, bool read) {
+                 EXPECT_TRUE(read);
+                 if (request.url.path().endsWith("/commit") && !std::exchange(signingOut, true))
+                     client.app().signOut();
+             };
+             commit();
+             client.watchReplies = {};
+             ASSERT_FALSE(client.app().signedIn());
+             client.signIn();
+         }},
     };
     for (const auto& [name, ending] : endings) {
         SCOPED_TRACE(name);
@@ -160,11 +173,17 @@ TEST_F(Commit, AConflictInAReplyThatWasReadIsToldHoweverTheStageEnds)
         update("contacts", localId("contacts", alice), {{"title", mine}});
         service.update("contact_accounts", lakeview, {{"notes", "Theirs, " + name}});
         popups.forget();
+        service.clearRequests();
         // The first reply brings the new account's id and the conflict; the stage ends before the next.
         ending();
         EXPECT_NE(serverId("contact_accounts", added), 0);
 
         sync();
+        // The reply was stored, not only its request repeated.
+        EXPECT_EQ(std::ranges::count_if(
+                      backend.requests("commit"),
+                      [](const Value& request) { return request["data"].has("contact_accounts"); }),
+                  1);
         EXPECT_EQ(popups.alerts.filter("conflict").size(), 1) << popups.alerts.join("\n").toStdString();
         EXPECT_THAT(popups.alerts.join("\n"), Says("1 conflict detected"));
         EXPECT_EQ(service.rows("contact_accounts", {{"name", newName.toStdString()}}).size(), 1u);
