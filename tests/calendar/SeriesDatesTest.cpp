@@ -22,6 +22,8 @@ TEST(SeriesDates, FollowTheirPattern)
          "2025-11-01 2025-11-02 2025-11-03"},
         {R"({"type": "Daily", "every": 2, "end": "2025-01-01"})", "2025-06-02 09:00", 1, "2025-06-02"},
         {R"({"type": "Daily", "end": "2025-01-01"})", "2025-06-02 09:00", 0, ""},
+        // An end that cannot be read is the first day, not some day of the device's clock.
+        {R"({"type": "Daily", "every": 1, "end": "soon"})", "2025-06-02 09:00", 1, "2025-06-02"},
         {R"({"type": "Weekly", "on_days": "Monday,Wednesday,Friday"})", "2025-06-03 09:00", 100,
          "2025-06-04 2025-06-06 2025-06-09"},
         {R"({"type": "Weekly", "every": 2, "on_days": "Monday,Thursday", "end": "2025-11-24 23:59"})",
