@@ -76,10 +76,15 @@ bool empty(const Value& value)
 bool isId(const Value& value)
 {
     if (value.isInteger())
-        return value.integer() > 0;
+        return value.integer() > 0 && value.integer() <= largestId;
     const QString text = value.text();
-    return !text.isEmpty() && text.front() != u'0'
-           && std::ranges::all_of(text, [](QChar digit) { return digit >= u'0' && digit <= u'9'; });
+    if (text.isEmpty() || text.front() == u'0'
+        || !std::ranges::all_of(text, [](QChar digit) { return digit >= u'0' && digit <= u'9'; }))
+        return false;
+    // Digits beyond 64 bits do not read at all.
+    bool read = false;
+    const qint64 id = text.toLongLong(&read);
+    return read && id <= largestId;
 }
 
 qint64 toId(const Value& value)

@@ -23,7 +23,16 @@ bool isset(const Value& object, const Value& key, const Keys&... keys)
 
 /// Absent, null, false, "", a collection without entries, or a number that is not above 0. "0" is not empty.
 bool empty(const Value& value);
-/// A positive whole number without leading zero, as number or text: what tells a saved record from a new one.
+/// The largest id: 2^53 - 1. Every whole number up to it is exact in a 64-bit real, the number of JSON peers
+/// and of the values that this system passes around; beyond it, a number may already stand for its
+/// neighbour, and the 64-bit integers that the client reads would be cut to their largest. So no id that a
+/// peer gives can lie beyond it, and a larger value is no id, whether it comes as a number or as a text. A
+/// commit reply that names one is taken like an unreadable id: the entry stays and is sent again, and the
+/// service answers a repeat with the id it gave first.
+constexpr qint64 largestId = (qint64(1) << 53) - 1;
+
+/// A positive whole number without leading zero, as number or text, up to `largestId`: what tells a saved
+/// record from a new one.
 bool isId(const Value& value);
 /// The id that `value` holds, or 0 when it is none.
 qint64 toId(const Value& value);

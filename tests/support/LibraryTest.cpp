@@ -21,6 +21,22 @@ TEST(Values, TellsEmptyValuesAndIds)
     EXPECT_TRUE(isId(12) && isId("12") && isId(12.0));
 }
 
+TEST(Values, TakesNoIdThatANumberCannotHoldExactly)
+{
+    // As numbers from a reply, as texts, and as the real that a reply's number beyond 64 bits becomes.
+    const Value ids = json(R"([1, 2147483648, 9007199254740991, "9007199254740991", 9007199254740991.0])");
+    for (const Value& value : ids.items()) {
+        EXPECT_TRUE(isId(value)) << testing::PrintToString(value);
+        EXPECT_EQ(toId(value), value.integer()) << testing::PrintToString(value);
+    }
+    const Value tooLarge = json(R"([9007199254740992, "9007199254740992", 9223372036854775807,
+        "9223372036854775807", 18446744073709551616, "123456789012345678901234567890", 1e20])");
+    for (const Value& value : tooLarge.items()) {
+        EXPECT_FALSE(isId(value)) << testing::PrintToString(value);
+        EXPECT_EQ(toId(value), 0) << testing::PrintToString(value);
+    }
+}
+
 TEST(Values, WorksOnListsAndRecordsAlike)
 {
     const Value record = json(R"({"a": null, "b": [7]})");
