@@ -432,10 +432,19 @@ private:
             EXPECT_EQ(held.size(), 1u) << edit.table << " " << edit.value;
             const Value local = client.scalar(
                 Sql("SELECT qv_id FROM % WHERE id = ?", {edit.id}).with({Sql::name(edit.table)}));
-            if (held.size() == 1 && local.exists()) {
-                EXPECT_EQ(local.text().toStdString(), held.front().at("id"))
-                    << edit.table << " " << edit.value << " points at another record of the service";
-            }
+            if (held.size() != 1 || !local.exists() || local.text().toStdString() == held.front().at("id"))
+                continue;
+            // A commit reply may give a plausible id, a whole number that JSON holds exactly, that the
+            // service never gave: no client can tell it from the true one. An id of another record, or a
+            // number that cannot be an id, is the client's fault.
+            bool plausible = false;
+            const qlonglong number = local.text().toLongLong(&plausible);
+            plausible = plausible && number > 0 && number <= (qlonglong(1) << 53) - 1;
+            const bool madeUp =
+                plausible
+                && service.rows(edit.table.toStdString(), {{"id", local.text().toStdString()}}).empty();
+            EXPECT_TRUE(madeUp) << edit.table << " " << edit.value
+                                << " points at another record of the service";
         }
     }
 
