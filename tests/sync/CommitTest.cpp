@@ -275,6 +275,25 @@ TEST_F(Commit, ARelationThatWaitsSurvivesAFailureADownloadAndARestart)
     EXPECT_EQ(logged(), 0);
 }
 
+// Another device deletes a new record while the answer to its insert is lost: the deletion names an id that
+// the device does not know yet, and the repeat is answered with that very id.
+TEST_F(Commit, ARecordDeletedElsewhereBeforeTheAnswerToItsInsertIsStoredLeavesTheDevice)
+{
+    sync();
+    const LocalId event = insert("events", {{"subject", "Gone"}});
+    service.loseReply("commit");
+    commit();
+    const auto onService = service.rows("events", {{"subject", "Gone"}});
+    ASSERT_EQ(onService.size(), 1u);
+    service.remove("events", std::stoll(onService.front().at("id")));
+
+    downloadOnly();
+    commit();
+    sync();
+    EXPECT_EQ(countRows(Sql("events WHERE id = ? AND status = 1", {event})), 0);
+    EXPECT_EQ(logged(), 0);
+}
+
 TEST_F(Commit, ARequestWithoutAnswerIsRepeatedBeforeTheEditsMadeSince)
 {
     const LocalId contact = localId("contacts", alice);
