@@ -281,11 +281,7 @@ TEST_F(Commit, ARecordDeletedElsewhereBeforeTheAnswerToItsInsertIsStoredLeavesTh
 {
     sync();
     const LocalId event = insert("events", {{"subject", "Gone"}});
-    service.loseReply("commit");
-    commit();
-    const auto onService = service.rows("events", {{"subject", "Gone"}});
-    ASSERT_EQ(onService.size(), 1u);
-    service.remove("events", std::stoll(onService.front().at("id")));
+    service.remove("events", commitLosingTheReply("events", {{"subject", "Gone"}}));
 
     downloadOnly();
     commit();
@@ -334,9 +330,7 @@ TEST_F(Commit, AnInsertWithoutAnswerIsNotDoubledByTheDownload)
 TEST_F(Commit, ACopyThatTheServerHasChangedMergesIntoTheOriginal)
 {
     const LocalId original = insert("contacts", {{"last_name", "Once"}, {"first_name", "A"}});
-    service.loseReply("commit");
-    commit();
-    const ServerId id = std::stoll(service.rows("contacts", {{"last_name", "Once"}}).at(0).at("id"));
+    const ServerId id = commitLosingTheReply("contacts", {{"last_name", "Once"}});
     service.update("contacts", id, {{"first_name", "B"}});
     downloadOnly();
     const LocalId copy = localId("contacts", id);
@@ -362,9 +356,7 @@ TEST_F(Commit, ALinkToACopyThatIsMergedBeforeTheLinkIsStoredReachesTheServer)
     const LocalId original = insert("contact_accounts", {{"name", "Twice"}, {"notes", "First"}});
     const LocalId contact = localId("contacts", alice);
     update("contacts", contact, {{"title", "Logged"}});
-    service.loseReply("commit");
-    commit();
-    const ServerId id = std::stoll(service.rows("contact_accounts", {{"name", "Twice"}}).at(0).at("id"));
+    const ServerId id = commitLosingTheReply("contact_accounts", {{"name", "Twice"}});
     service.update("contact_accounts", id, {{"notes", "Changed"}});
     downloadOnly();
     const LocalId copy = localId("contact_accounts", id);

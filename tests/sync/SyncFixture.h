@@ -39,6 +39,16 @@ struct SyncFixture : InstallationTest {
         qvsync().startDataCommit();
         client.settle();
     }
+    /// A commit whose reply is lost after the service acted on it. Gives the id of the one record of `table`
+    /// that then holds `values` at the service.
+    ServerId commitLosingTheReply(const std::string& table, const qvservice::Row& values)
+    {
+        service.loseReply("commit");
+        commit();
+        const auto held = service.rows(table, values);
+        EXPECT_EQ(held.size(), 1u) << table;
+        return held.empty() ? 0 : std::stoll(held.front().at("id"));
+    }
     /// A full run whose commit does not reach the server.
     void downloadOnly(bool forceFullSync = false)
     {
