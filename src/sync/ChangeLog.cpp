@@ -13,9 +13,19 @@ const char* const selectEntries = "SELECT m.id, m.object, m.rec_id, m.record, s.
                                   "FROM modified_records m "
                                   "LEFT JOIN sent_records s ON s.object = m.object AND s.rec_id = m.rec_id ";
 
+// The snapshot is stored with its set-back fields as one more member, which no column can be named.
+const char* const setBackMember = "qv set back";
+
 QString encodeImage(const Value& image)
 {
     return image.isRecord() ? toEscapedJson(image) : QStringLiteral("");
+}
+
+QString encodeSnapshot(const ChangeEntry& entry)
+{
+    if (!entry.snapshot.isRecord() || entry.setBack.size() == 0)
+        return encodeImage(entry.snapshot);
+    return encodeImage(Value(entry.snapshot).set(setBackMember, entry.setBack));
 }
 
 Value decodeImage(const Value& stored)
@@ -30,8 +40,11 @@ QList<ChangeEntry> decodeEntries(const Rows& rows)
 {
     QList<ChangeEntry> entries;
     for (const Value& row : rows) {
-        entries.append({row["id"].integer(), row["object"].text(), row["rec_id"].integer(),
-                        decodeImage(row["record"]), decodeImage(row["sent"])});
+        Value snapshot = decodeImage(row["record"]);
+        const Value setBack = snapshot[setBackMember];
+        snapshot.remove(setBackMember);
+        entries.append({row["id"].integer(), row["object"].text(), row["rec_id"].integer(), snapshot,
+                        decodeImage(row["sent"]), setBack.isRecord() ? setBack : Value()});
     }
     return entries;
 }
@@ -84,8 +97,7 @@ void ChangeLog::add(const QString& table, LocalId id, const Value& snapshot)
 
 void ChangeLog::store(const ChangeEntry& entry)
 {
-    _tx.query(
-        {"UPDATE modified_records SET record = ? WHERE id = ?", {encodeImage(entry.snapshot), entry.id}});
+    _tx.query({"UPDATE modified_records SET record = ? WHERE id = ?", {encodeSnapshot(entry), entry.id}});
     if (!entry.sent.isRecord())
         return _forgetSent(entry.table, entry.recId);
 

@@ -22,6 +22,9 @@ struct ChangeEntry {
     /// The record as it went into a commit request whose answer has not been stored; else absent. The server
     /// may or may not have acted on that request.
     Value sent;
+    /// The fields that the user has set back to the snapshot's value, each with the value that it replaced,
+    /// as stored (a relation names its target's local id, as that may have no server id yet); else absent.
+    Value setBack;
 };
 
 /// The change log (`modified_records`) and what has been sent of it (`sent_records`), within one transaction.

@@ -41,9 +41,49 @@ QList<LocalId> recordsOf(const QList<ChangeEntry>& entries, const QString& table
     return ids;
 }
 
-Value itemFor(const ChangeEntry& entry)
+/// The set-back fields of an entry, with each value that the user replaced in server form: 0 for a record
+/// that has no server id yet.
+Value replacedOnServer(Transaction& tx, const ChangeEntry& entry)
 {
-    Value original = entry.snapshot.isRecord() ? entry.snapshot : Value("");
+    Value replaced = entry.setBack;
+    MergedRecords(tx).redirect(entry.table, replaced);
+    return convertIdsToLive(tx, entry.table, {replaced}).front();
+}
+
+/// The record as the server last had it, but for the fields that the user set back, which hold the value that
+/// the user replaced: the server sees the field as changed, and meets a change made elsewhere as a conflict.
+Value originalOf(Transaction& tx, const ChangeEntry& entry)
+{
+    if (!entry.snapshot.isRecord())
+        return "";
+    Value original = entry.snapshot;
+    if (entry.setBack.size() == 0)
+        return original;
+    const Value replaced = replacedOnServer(tx, entry);
+    for (const QString& field : entry.setBack.keys())
+        original.set(field, replaced[field]);
+    return original;
+}
+
+/// Those of the set-back fields that name a new record still waiting for its server id, which a later commit
+/// can give as the field's original.
+Value setBackToNewRecords(Transaction& tx, const ChangeEntry& entry)
+{
+    Value waiting;
+    if (entry.setBack.size() == 0)
+        return waiting;
+    const Value replaced = replacedOnServer(tx, entry);
+    for (const RelationField& field : relationFields(tx.models(), entry.table)) {
+        const LocalId target = toId(entry.setBack[field.name]);
+        if (target && !isId(replaced[field.name]) && ChangeLog(tx).entryId(field.target, target) != 0)
+            waiting.set(field.name, entry.setBack[field.name]);
+    }
+    return waiting;
+}
+
+Value itemFor(Transaction& tx, const ChangeEntry& entry)
+{
+    Value original = originalOf(tx, entry);
     Value updated = Value::list();
     if (entry.sent.isRecord())
         (isDeleted(entry.sent) ? original : updated) = Value(entry.sent).set("offline_id", entry.recId);
@@ -63,7 +103,7 @@ Value prepareItems(Transaction& tx, QList<ChangeEntry>& entries, const QString& 
             entry.sent = records[entry.recId].image;
             ChangeLog(tx).store(entry);
         }
-        items.set(QString::number(entry.recId), itemFor(entry));
+        items.set(QString::number(entry.recId), itemFor(tx, entry));
     }
     return items;
 }
@@ -201,12 +241,14 @@ private:
 
     void _settle(ChangeEntry entry, const LocalRecord& record)
     {
-        const bool waits = _waitsForTarget(record);
+        Value setBack = setBackToNewRecords(_tx, entry);
+        const bool waits = _waitsForTarget(record) || setBack.size() > 0;
         if (!waits && record.changedSince(entry.sent).isEmpty())
             return ChangeLog(_tx).remove(entry.table, entry.recId);
 
         entry.snapshot =
             std::exchange(entry.sent, {}).set("id", record.serverId()).set("qv_id", record.serverId());
+        entry.setBack = std::move(setBack);
         ChangeLog(_tx).store(entry);
         if (waits)
             _result.waitingEntries.insert(entry.id);

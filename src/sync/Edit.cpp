@@ -25,22 +25,27 @@ std::optional<LocalRecord> readBeforeUpdate(Transaction& tx, const QString& tabl
 
 // A field that an update sets back to what the server last had is still the user's edit: should another
 // device change it meanwhile, a download would otherwise take that value over it unseen, and the commit would
-// have nothing to say. The snapshot takes the value that the update replaced, so that the commit meets such a
-// change as a conflict, and changes nothing where the server still holds what the user set.
-void keepChangedBackFields(Transaction& tx, const LocalRecord& before)
+// have nothing to say. The entry notes the value that the update replaced, which the commit gives as the
+// field's original (see `takeBatch`), and forgets it once the user changes the field to anything else.
+void noteSetBackFields(Transaction& tx, const LocalRecord& before)
 {
     std::optional<ChangeEntry> entry = ChangeLog(tx).find(before.table, before.id);
     const std::optional<LocalRecord> after = LocalRecord::read(tx, before.table, before.id);
     if (tx.failed() || !entry || !after)
         return;
-    bool changedBack = false;
-    for (const QString& field : after->changedSince(before.image)) {
-        if (!isStamp(field) && field != u"status" && after->agree(field, after->image, entry->snapshot)) {
-            entry->snapshot.set(field, before.image[field]);
-            changedBack = true;
-        }
+    // Compared as stored: a relation to a record that has no server id yet looks like none in an image.
+    const QStringList edited = after->editedSince(entry->snapshot);
+    bool noted = false;
+    for (const QString& field : after->fields()) {
+        if (isStamp(field) || field == u"status" || after->row[field].text() == before.row[field].text())
+            continue;
+        if (edited.contains(field))
+            entry->setBack.remove(field);
+        else
+            entry->setBack.set(field, before.row[field]);
+        noted = true;
     }
-    if (changedBack)
+    if (noted)
         ChangeLog(tx).store(*entry);
 }
 
@@ -72,7 +77,7 @@ void Edit::update(const QString& table, LocalId id, Value changes)
     const std::optional<LocalRecord> before = readBeforeUpdate(_tx, table, id);
     _tx.save(table, changes.remove("qv_id").set("id", id));
     if (before)
-        keepChangedBackFields(_tx, *before);
+        noteSetBackFields(_tx, *before);
 }
 
 LocalId Edit::save(const QString& table, const Value& record)

@@ -22,6 +22,8 @@ PendingEdit::PendingEdit(ChangeEntry entry, LocalRecord mine)
     // A field that was sent and then changed back equals the snapshot, yet the server may hold what was sent.
     if (_entry.sent.isRecord())
         _edited += _mine.changedSince(_entry.sent);
+    // So does one that the user set back.
+    _edited += _entry.setBack.keys();
     // A record that the server has deleted stays until the commit has given the server its say on the edit.
     if (_mine.row.has("status"))
         _edited += "status";

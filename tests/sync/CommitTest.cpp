@@ -405,25 +405,53 @@ TEST_F(Commit, ARequestThatTheServerStillHoldsIsNotRepeatedBeforeItEnds)
 
 TEST_F(Commit, AFieldSetBackToWhatTheServerHadIsStillTheUsersEdit)
 {
-    for (const bool changedMeanwhile : {false, true}) {
-        SCOPED_TRACE(changedMeanwhile ? "another device changed the field meanwhile" : "nobody else did");
-        const LocalId contact = localId("contacts", alice);
-        const ServerId before = std::stoll(remote("contacts", alice, "contact_accounts_id"));
-        const ServerId elsewhere = before == lakeview ? lakeview + 1 : lakeview;
-        update("contacts", contact, {{"contact_accounts_id", localId("contact_accounts", elsewhere)}});
-        update("contacts", contact, {{"contact_accounts_id", localId("contact_accounts", before)}});
-        if (changedMeanwhile)
-            service.update("contacts", alice, {{"contact_accounts_id", std::to_string(lakeview + 2)}});
-        downloadOnly();
-        EXPECT_EQ(serverId("contact_accounts", local("contacts", contact, "contact_accounts_id").integer()),
-                  before);
+    // The user links the contact to another account and back: to one that the server holds, or to one that
+    // is new on the device, which has no server id yet, so that in server form it names no account.
+    const struct {
+        ServerId before;
+        bool toNewAccount;
+    } cases[] = {{lakeview + 1, false}, {0, false}, {lakeview + 1, true}, {0, true}};
+    for (const auto& [before, toNewAccount] : cases) {
+        for (const bool changedMeanwhile : {false, true}) {
+            SCOPED_TRACE(toNewAccount ? "set back from a new account" : "set back from a known account");
+            SCOPED_TRACE("the server had " + std::to_string(before));
+            SCOPED_TRACE(changedMeanwhile ? "another device changed the field meanwhile" : "nobody else did");
+            service.update("contacts", alice, {{"contact_accounts_id", std::to_string(before)}});
+            sync();
+            const LocalId contact = localId("contacts", alice);
+            const LocalId replaced = toNewAccount ? insert("contact_accounts", {{"name", "New"}})
+                                                  : localId("contact_accounts", lakeview);
+            update("contacts", contact, {{"contact_accounts_id", replaced}});
+            update("contacts", contact,
+                   {{"contact_accounts_id", before ? localId("contact_accounts", before) : 0}});
+            if (changedMeanwhile)
+                service.update("contacts", alice, {{"contact_accounts_id", std::to_string(lakeview + 2)}});
+            downloadOnly();
+            EXPECT_EQ(
+                serverId("contact_accounts", local("contacts", contact, "contact_accounts_id").integer()),
+                before);
 
-        popups.forget();
-        commit();
-        EXPECT_EQ(popups.alerts.filter("conflict").size(), changedMeanwhile ? 1 : 0);
-        EXPECT_EQ(logged(), 0);
-        sync();
+            popups.forget();
+            commit();
+            EXPECT_EQ(popups.alerts.filter("conflict").size(), changedMeanwhile ? 1 : 0);
+            EXPECT_EQ(remote("contacts", alice, "contact_accounts_id"),
+                      std::to_string(changedMeanwhile ? lakeview + 2 : before));
+            EXPECT_EQ(logged(), 0);
+        }
     }
+}
+
+TEST_F(Commit, AFieldSetBackAndThenChangedAgainIsAnOrdinaryEdit)
+{
+    service.update("contacts", alice, {{"contact_accounts_id", std::to_string(lakeview + 1)}});
+    sync();
+    const LocalId contact = localId("contacts", alice);
+    for (const ServerId account : {lakeview, lakeview + 1, lakeview + 2})
+        update("contacts", contact, {{"contact_accounts_id", localId("contact_accounts", account)}});
+    commit();
+    EXPECT_TRUE(popups.alerts.filter("conflict").isEmpty());
+    EXPECT_EQ(remote("contacts", alice, "contact_accounts_id"), std::to_string(lakeview + 2));
+    EXPECT_EQ(logged(), 0);
 }
 
 TEST_F(Commit, ContentThatTheServerKeepsRefusingCanBeCorrected)
