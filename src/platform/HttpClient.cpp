@@ -41,6 +41,15 @@ private:
             _answer(Responses::error("The reply is too large."));
     }
 
+    /// Whether the body is shorter than its headers say. Qt takes a connection that closes once the
+    /// headers have come for the end of a reply whose length it does not know, and at times does so when
+    /// the headers give it, so a reply cut short can arrive as a whole one.
+    bool _isCut(quint32 status) const
+    {
+        const QVariant length = _reply->header(QNetworkRequest::ContentLengthHeader);
+        return status != 204 && status != 304 && length.isValid() && _body.size() < length.toLongLong();
+    }
+
     ResponseOf<QByteArray> _result()
     {
         const quint32 status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toUInt();
@@ -49,6 +58,8 @@ private:
         // transport's.
         if (status == 0 || (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied))
             return Responses::error(_reply->errorString());
+        if (_isCut(status))
+            return Responses::error("The connection closed before the whole reply had come.");
 
         ResponseOf<QByteArray> body = Responses::of(std::move(_body));
         if (_reply->rawHeader("Content-Encoding").toLower().contains("gzip"))
@@ -81,7 +92,13 @@ private:
 } // namespace
 
 NetworkHttpClient::NetworkHttpClient(Clock& clock, QString caFile)
-    : _clock(clock), _caFile(std::move(caFile)), _network(std::make_unique<QNetworkAccessManager>())
+    : NetworkHttpClient(clock, std::make_unique<QNetworkAccessManager>())
+{
+    _caFile = std::move(caFile);
+}
+
+NetworkHttpClient::NetworkHttpClient(Clock& clock, std::unique_ptr<QNetworkAccessManager> network)
+    : _clock(clock), _network(std::move(network))
 {
     _network->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
 }

@@ -3,6 +3,8 @@
 #include "platform/Gzip.h"
 #include "platform/ReachabilityMonitor.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -85,6 +87,60 @@ TEST_F(Network, FailsOnAnyReplyThatIsNotWholeAndGood)
             << reply.left(60).toStdString();
     }
     EXPECT_EQ(elsewhere.requests, 0);
+}
+
+/// A transport that hands over two bytes of a body as the whole reply, whatever length its headers give. Qt's
+/// does so at times when the connection closes as the headers arrive.
+struct WholeOrNot : QNetworkAccessManager {
+    qint64 length = 0;
+
+    struct Reply : QNetworkReply {
+        QByteArray body = "ab";
+
+        Reply(const QNetworkRequest& request, qint64 length, QObject* parent) : QNetworkReply(parent)
+        {
+            setRequest(request);
+            setAttribute(QNetworkRequest::HttpStatusCodeAttribute, 200);
+            setHeader(QNetworkRequest::ContentLengthHeader, length);
+            open(QIODevice::ReadOnly);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    emit readyRead();
+                    setFinished(true);
+                    emit finished();
+                },
+                Qt::QueuedConnection);
+        }
+        void abort() override {}
+        qint64 bytesAvailable() const override { return body.size() + QNetworkReply::bytesAvailable(); }
+        qint64 readData(char* data, qint64 most) override
+        {
+            const qint64 taken = std::min<qint64>(most, body.size());
+            std::copy_n(body.constData(), taken, data);
+            body.remove(0, taken);
+            return taken;
+        }
+    };
+
+    QNetworkReply* createRequest(Operation, const QNetworkRequest& request, QIODevice*) override
+    {
+        return new Reply(request, length, this);
+    }
+};
+
+TEST_F(Network, TakesNoReplyShorterThanItsHeadersSay)
+{
+    auto transport = std::make_unique<WholeOrNot>();
+    WholeOrNot& network = *transport;
+    NetworkHttpClient cutting(clock, std::move(transport));
+    for (const qint64 length : {2, 3, 1000}) {
+        network.length = length;
+        const ResponseOf<QByteArray> reply =
+            await<QByteArray>([&](auto done) { cutting.send(post(), done); });
+        EXPECT_EQ(reply.error, length > 2) << length;
+        EXPECT_EQ(reply.errorCode, 0);
+    }
 }
 
 TEST_F(Network, GivesUpOnASilentServerAfterTheIdleTime)
