@@ -41,13 +41,19 @@ QList<LocalId> recordsOf(const QList<ChangeEntry>& entries, const QString& table
     return ids;
 }
 
-/// The set-back fields of an entry, with each value that the user replaced in server form: 0 for a record
-/// that has no server id yet.
-Value replacedOnServer(Transaction& tx, const ChangeEntry& entry)
+/// The values that the user replaced in the entry's set-back fields, a merged copy giving way to its
+/// original.
+Value replacedValues(Transaction& tx, const ChangeEntry& entry)
 {
     Value replaced = entry.setBack;
     MergedRecords(tx).redirect(entry.table, replaced);
-    return convertIdsToLive(tx, entry.table, {replaced}).front();
+    return replaced;
+}
+
+/// The same in server form: 0 for a record that has no server id yet.
+Value replacedOnServer(Transaction& tx, const Value& replaced, const QString& table)
+{
+    return convertIdsToLive(tx, table, {replaced}).front();
 }
 
 /// The record as the server last had it, but for the fields that the user set back, which hold the value that
@@ -59,23 +65,25 @@ Value originalOf(Transaction& tx, const ChangeEntry& entry)
     Value original = entry.snapshot;
     if (entry.setBack.size() == 0)
         return original;
-    const Value replaced = replacedOnServer(tx, entry);
+    const Value replaced = replacedOnServer(tx, replacedValues(tx, entry), entry.table);
     for (const QString& field : entry.setBack.keys())
         original.set(field, replaced[field]);
     return original;
 }
 
-/// Those of the set-back fields that name a new record still waiting for its server id, which a later commit
-/// can give as the field's original.
-Value setBackToNewRecords(Transaction& tx, const ChangeEntry& entry)
+/// Those of the set-back fields whose original went without the id of the record that the user replaced, as
+/// that had none yet: a later commit gives it, once the record has one.
+Value setBackToNewRecords(Transaction& tx, const ChangeEntry& entry, const Value& sentOriginal)
 {
     Value waiting;
     if (entry.setBack.size() == 0)
         return waiting;
-    const Value replaced = replacedOnServer(tx, entry);
+    const Value replaced = replacedValues(tx, entry);
+    const Value onServer = replacedOnServer(tx, replaced, entry.table);
     for (const RelationField& field : relationFields(tx.models(), entry.table)) {
-        const LocalId target = toId(entry.setBack[field.name]);
-        if (target && !isId(replaced[field.name]) && ChangeLog(tx).entryId(field.target, target) != 0)
+        const LocalId target = toId(replaced[field.name]);
+        const bool comes = isId(onServer[field.name]) || ChangeLog(tx).entryId(field.target, target) != 0;
+        if (target && comes && !isId(sentOriginal[field.name]))
             waiting.set(field.name, entry.setBack[field.name]);
     }
     return waiting;
@@ -241,7 +249,8 @@ private:
 
     void _settle(ChangeEntry entry, const LocalRecord& record)
     {
-        Value setBack = setBackToNewRecords(_tx, entry);
+        const Value& sent = _batch.payload[entry.table][QString::number(entry.recId)]["original"];
+        Value setBack = setBackToNewRecords(_tx, entry, sent);
         const bool waits = _waitsForTarget(record) || setBack.size() > 0;
         if (!waits && record.changedSince(entry.sent).isEmpty())
             return ChangeLog(_tx).remove(entry.table, entry.recId);

@@ -441,6 +441,22 @@ TEST_F(Commit, AFieldSetBackToWhatTheServerHadIsStillTheUsersEdit)
     }
 }
 
+TEST_F(Commit, AParentSetBackFromANewAccountOfTheSameRequestIsStillTheUsersEdit)
+{
+    // The new account goes in the same request as the one set back, so that its id comes with the answer.
+    service.update("contact_accounts", lakeview, {{"contact_accounts_id", "0"}});
+    sync();
+    const LocalId account = localId("contact_accounts", lakeview);
+    update("contact_accounts", account,
+           {{"contact_accounts_id", insert("contact_accounts", {{"name", "New"}})}});
+    update("contact_accounts", account, {{"contact_accounts_id", 0}});
+    service.update("contact_accounts", lakeview, {{"contact_accounts_id", std::to_string(lakeview + 1)}});
+    commit();
+    EXPECT_EQ(popups.alerts.filter("conflict").size(), 1);
+    EXPECT_EQ(remote("contact_accounts", lakeview, "contact_accounts_id"), std::to_string(lakeview + 1));
+    EXPECT_EQ(logged(), 0);
+}
+
 TEST_F(Commit, AFieldSetBackAndThenChangedAgainIsAnOrdinaryEdit)
 {
     service.update("contacts", alice, {{"contact_accounts_id", std::to_string(lakeview + 1)}});
