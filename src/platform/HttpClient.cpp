@@ -41,9 +41,8 @@ private:
             _answer(Responses::error("The reply is too large."));
     }
 
-    /// Whether the body is shorter than its headers say. Qt takes a connection that closes once the
-    /// headers have come for the end of a reply whose length it does not know, and at times does so when
-    /// the headers give it, so a reply cut short can arrive as a whole one.
+    /// Whether the body is shorter than its headers say. Qt may take a connection that closes right after
+    /// the headers for the end of the reply, even when they give its length.
     bool _isCut(quint32 status) const
     {
         const QVariant length = _reply->header(QNetworkRequest::ContentLengthHeader);
@@ -52,6 +51,9 @@ private:
 
     ResponseOf<QByteArray> _result()
     {
+        _body += _reply->readAll();
+        if (_body.size() > NetworkHttpClient::largestReply)
+            return Responses::error("The reply is too large.");
         const quint32 status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toUInt();
         const QNetworkReply::NetworkError error = _reply->error();
         // Qt numbers the errors that stand for an HTTP status from 201 on; those below it are the

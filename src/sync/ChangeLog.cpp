@@ -9,23 +9,15 @@ namespace {
 
 constexpr int mostRefusals = 5;
 
-const char* const selectEntries = "SELECT m.id, m.object, m.rec_id, m.record, s.record AS sent "
-                                  "FROM modified_records m "
-                                  "LEFT JOIN sent_records s ON s.object = m.object AND s.rec_id = m.rec_id ";
-
-// The snapshot is stored with its set-back fields as one more member, which no column can be named.
-const char* const setBackMember = "qv set back";
+const char* const selectEntries =
+    "SELECT m.id, m.object, m.rec_id, m.record, s.record AS sent, b.record AS set_back "
+    "FROM modified_records m "
+    "LEFT JOIN sent_records s ON s.object = m.object AND s.rec_id = m.rec_id "
+    "LEFT JOIN set_back_records b ON b.object = m.object AND b.rec_id = m.rec_id ";
 
 QString encodeImage(const Value& image)
 {
     return image.isRecord() ? toEscapedJson(image) : QStringLiteral("");
-}
-
-QString encodeSnapshot(const ChangeEntry& entry)
-{
-    if (!entry.snapshot.isRecord() || entry.setBack.size() == 0)
-        return encodeImage(entry.snapshot);
-    return encodeImage(Value(entry.snapshot).set(setBackMember, entry.setBack));
 }
 
 Value decodeImage(const Value& stored)
@@ -40,11 +32,8 @@ QList<ChangeEntry> decodeEntries(const Rows& rows)
 {
     QList<ChangeEntry> entries;
     for (const Value& row : rows) {
-        Value snapshot = decodeImage(row["record"]);
-        const Value setBack = snapshot[setBackMember];
-        snapshot.remove(setBackMember);
-        entries.append({row["id"].integer(), row["object"].text(), row["rec_id"].integer(), snapshot,
-                        decodeImage(row["sent"]), setBack.isRecord() ? setBack : Value()});
+        entries.append({row["id"].integer(), row["object"].text(), row["rec_id"].integer(),
+                        decodeImage(row["record"]), decodeImage(row["sent"]), decodeImage(row["set_back"])});
     }
     return entries;
 }
@@ -97,7 +86,13 @@ void ChangeLog::add(const QString& table, LocalId id, const Value& snapshot)
 
 void ChangeLog::store(const ChangeEntry& entry)
 {
-    _tx.query({"UPDATE modified_records SET record = ? WHERE id = ?", {encodeSnapshot(entry), entry.id}});
+    _tx.query(
+        {"UPDATE modified_records SET record = ? WHERE id = ?", {encodeImage(entry.snapshot), entry.id}});
+    if (entry.setBack.size() == 0)
+        _forgetSetBack(entry.table, entry.recId);
+    else
+        _tx.query({"INSERT OR REPLACE INTO set_back_records (object, rec_id, record) VALUES (?, ?, ?)",
+                   {entry.table, entry.recId, encodeImage(entry.setBack)}});
     if (!entry.sent.isRecord())
         return _forgetSent(entry.table, entry.recId);
 
@@ -111,6 +106,7 @@ void ChangeLog::remove(const QString& table, LocalId id)
 {
     _tx.query({"DELETE FROM modified_records WHERE object = ? AND rec_id = ?", {table, id}});
     _forgetSent(table, id);
+    _forgetSetBack(table, id);
 }
 
 void ChangeLog::countRefusal(const ChangeEntry& entry)
@@ -123,6 +119,11 @@ void ChangeLog::countRefusal(const ChangeEntry& entry)
 void ChangeLog::_forgetSent(const QString& table, LocalId id)
 {
     _tx.query({"DELETE FROM sent_records WHERE object = ? AND rec_id = ?", {table, id}});
+}
+
+void ChangeLog::_forgetSetBack(const QString& table, LocalId id)
+{
+    _tx.query({"DELETE FROM set_back_records WHERE object = ? AND rec_id = ?", {table, id}});
 }
 
 } // namespace qv

@@ -24,10 +24,12 @@ struct ChangeEntry {
     Value sent;
     /// The fields that the user has set back to the snapshot's value, each with the value that it replaced,
     /// as stored (a relation names its target's local id, as that may have no server id yet); else absent.
+    /// Such a field is still the user's edit: see `Edit::update`.
     Value setBack;
 };
 
-/// The change log (`modified_records`) and what has been sent of it (`sent_records`), within one transaction.
+/// The change log (`modified_records`), what has been sent of it (`sent_records`) and its set-back fields
+/// (`set_back_records`), within one transaction.
 class ChangeLog {
 public:
     explicit ChangeLog(Transaction& tx) : _tx(tx) {}
@@ -54,6 +56,7 @@ public:
 
 private:
     void _forgetSent(const QString& table, LocalId id);
+    void _forgetSetBack(const QString& table, LocalId id);
 
     Transaction& _tx;
 };

@@ -50,10 +50,18 @@ Value replacedValues(Transaction& tx, const ChangeEntry& entry)
     return replaced;
 }
 
-/// The same in server form: 0 for a record that has no server id yet.
-Value replacedOnServer(Transaction& tx, const Value& replaced, const QString& table)
+/// The set-back fields as the commit names them in its original: what the user replaced, in server form. A
+/// link to a record that has no server id yet keeps the snapshot's value, and so goes as unchanged, until
+/// that record has one (see `setBackToNewRecords`).
+Value setBackOnServer(Transaction& tx, const ChangeEntry& entry)
 {
-    return convertIdsToLive(tx, table, {replaced}).front();
+    const Value replaced = replacedValues(tx, entry);
+    Value onServer = convertIdsToLive(tx, entry.table, {replaced}).front();
+    for (const RelationField& field : relationFields(tx.models(), entry.table)) {
+        if (toId(replaced[field.name]) != 0 && !isId(onServer[field.name]))
+            onServer.set(field.name, entry.snapshot[field.name]);
+    }
+    return onServer;
 }
 
 /// The record as the server last had it, but for the fields that the user set back, which hold the value that
@@ -65,25 +73,30 @@ Value originalOf(Transaction& tx, const ChangeEntry& entry)
     Value original = entry.snapshot;
     if (entry.setBack.size() == 0)
         return original;
-    const Value replaced = replacedOnServer(tx, replacedValues(tx, entry), entry.table);
+    const Value setBack = setBackOnServer(tx, entry);
     for (const QString& field : entry.setBack.keys())
-        original.set(field, replaced[field]);
+        original.set(field, setBack[field]);
     return original;
 }
 
-/// Those of the set-back fields whose original went without the id of the record that the user replaced, as
-/// that had none yet: a later commit gives it, once the record has one.
-Value setBackToNewRecords(Transaction& tx, const ChangeEntry& entry, const Value& sentOriginal)
+/// Those of the set-back links whose original went without the id of the record that the user replaced, as
+/// that had none yet, and that still stand: a later commit gives the id, once the record has one. A deletion
+/// has nothing to say of its links.
+Value setBackToNewRecords(Transaction& tx, const ChangeEntry& entry, const LocalRecord& record,
+                          const Value& sentOriginal)
 {
     Value waiting;
-    if (entry.setBack.size() == 0)
+    if (entry.setBack.size() == 0 || isDeleted(entry.sent) || isDeleted(record.row))
         return waiting;
     const Value replaced = replacedValues(tx, entry);
-    const Value onServer = replacedOnServer(tx, replaced, entry.table);
+    const Value onServer = convertIdsToLive(tx, entry.table, {replaced}).front();
+    const QStringList editedSince = record.editedSince(entry.sent);
     for (const RelationField& field : relationFields(tx.models(), entry.table)) {
         const LocalId target = toId(replaced[field.name]);
-        const bool comes = isId(onServer[field.name]) || ChangeLog(tx).entryId(field.target, target) != 0;
-        if (target && comes && !isId(sentOriginal[field.name]))
+        if (!target || editedSince.contains(field.name))
+            continue;
+        const ServerId id = toId(onServer[field.name]);
+        if (id ? toId(sentOriginal[field.name]) != id : ChangeLog(tx).entryId(field.target, target) != 0)
             waiting.set(field.name, entry.setBack[field.name]);
     }
     return waiting;
@@ -250,7 +263,7 @@ private:
     void _settle(ChangeEntry entry, const LocalRecord& record)
     {
         const Value& sent = _batch.payload[entry.table][QString::number(entry.recId)]["original"];
-        Value setBack = setBackToNewRecords(_tx, entry, sent);
+        Value setBack = setBackToNewRecords(_tx, entry, record, sent);
         const bool waits = _waitsForTarget(record) || setBack.size() > 0;
         if (!waits && record.changedSince(entry.sent).isEmpty())
             return ChangeLog(_tx).remove(entry.table, entry.recId);

@@ -30,7 +30,8 @@ CommitBatch takeBatch(Transaction& tx, int limit, const QSet<qint64>& skippedEnt
 struct WriteBack {
     /// How many of the batch's records the server has dealt with.
     int settled = 0;
-    /// The entries that stay only until the target of a relation has its server id.
+    /// The entries that stay only until the target of a relation, or the record that a set-back link
+    /// replaced, has its server id.
     QSet<qint64> waitingEntries;
     /// Downloaded copies of new records, which have been merged into the originals and are gone.
     QList<std::pair<QString, LocalId>> mergedCopies;

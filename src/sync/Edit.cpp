@@ -26,7 +26,8 @@ std::optional<LocalRecord> readBeforeUpdate(Transaction& tx, const QString& tabl
 // A field that an update sets back to what the server last had is still the user's edit: should another
 // device change it meanwhile, a download would otherwise take that value over it unseen, and the commit would
 // have nothing to say. The entry notes the value that the update replaced, which the commit gives as the
-// field's original (see `takeBatch`), and forgets it once the user changes the field to anything else.
+// field's original (see `originalOf` in CommitBatch.cpp), and forgets it once the user changes the field to
+// anything else.
 void noteSetBackFields(Transaction& tx, const LocalRecord& before)
 {
     std::optional<ChangeEntry> entry = ChangeLog(tx).find(before.table, before.id);

@@ -8,9 +8,9 @@ namespace qv {
 
 /// The change-log entries that one run of the commit stage keeps out of its cycles, by entry id.
 ///
-/// An entry whose relation names a record that has no server id yet waits while the others are committed, and
-/// is then tried once more. One that must wait again, and the entries of a batch that the server neither
-/// settled nor accepted, are held over to the next run.
+/// An entry whose relation names a record that has no server id yet, or whose set-back link replaced one,
+/// waits while the others are committed, and is then tried once more. One that must wait again, and the
+/// entries of a batch that the server neither settled nor accepted, are held over to the next run.
 class HeldBackEntries {
 public:
     /// What the next batch leaves out.

@@ -7,10 +7,11 @@ namespace qv {
 
 namespace {
 
-const QStringList clientTables{"owner_info",           "modified_records", "modified_records_backlog",
-                               "object_list",          "conflicts",        "recent_items",
-                               "awaited_records",      "sent_records",     "missing_refs",
-                               "unreported_conflicts", scratchTable};
+const QStringList clientTables{
+    "owner_info",       "modified_records", "modified_records_backlog", "object_list",
+    "conflicts",        "recent_items",     "awaited_records",          "sent_records",
+    "set_back_records", "missing_refs",     "unreported_conflicts",     "merged_records",
+    scratchTable};
 const QStringList listViewTables{"list_views", "list_views_default"};
 const QStringList excludeDump{"ticket_comments"};
 
@@ -62,6 +63,8 @@ void createBookkeeping(Transaction& tx)
     tx.query("CREATE INDEX IF NOT EXISTS modified_records_by_record ON modified_records (object, rec_id)");
     tx.query("CREATE TABLE IF NOT EXISTS sent_records (object TEXT, rec_id INTEGER, record TEXT, "
              "refusals INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (object, rec_id))");
+    tx.query("CREATE TABLE IF NOT EXISTS set_back_records (object TEXT, rec_id INTEGER, record TEXT, "
+             "PRIMARY KEY (object, rec_id))");
     tx.query("CREATE TABLE IF NOT EXISTS missing_refs (object TEXT, rec_id INTEGER, field TEXT, target TEXT, "
              "target_id INTEGER, PRIMARY KEY (object, rec_id, field))");
     tx.query("CREATE INDEX IF NOT EXISTS missing_refs_by_target ON missing_refs (target, target_id)");

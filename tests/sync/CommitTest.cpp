@@ -441,19 +441,62 @@ TEST_F(Commit, AFieldSetBackToWhatTheServerHadIsStillTheUsersEdit)
     }
 }
 
-TEST_F(Commit, AParentSetBackFromANewAccountOfTheSameRequestIsStillTheUsersEdit)
+struct SetBackParent : Commit {
+    LocalId account = 0;
+
+    /// Points the account's parent at a new account and back, so that the new one goes in the same request
+    /// and gets its id only with the answer.
+    void setBackFromANewAccount(ServerId parent)
+    {
+        service.update("contact_accounts", lakeview, {{"contact_accounts_id", std::to_string(parent)}});
+        sync();
+        account = localId("contact_accounts", lakeview);
+        update("contact_accounts", account,
+               {{"contact_accounts_id", insert("contact_accounts", {{"name", "New"}})}});
+        update("contact_accounts", account,
+               {{"contact_accounts_id", parent ? localId("contact_accounts", parent) : 0}});
+    }
+    std::string parentOnServer() { return remote("contact_accounts", lakeview, "contact_accounts_id"); }
+};
+
+TEST_F(SetBackParent, IsStillTheUsersEditWhenTheAccountItReplacedIsNew)
 {
-    // The new account goes in the same request as the one set back, so that its id comes with the answer.
-    service.update("contact_accounts", lakeview, {{"contact_accounts_id", "0"}});
-    sync();
-    const LocalId account = localId("contact_accounts", lakeview);
-    update("contact_accounts", account,
-           {{"contact_accounts_id", insert("contact_accounts", {{"name", "New"}})}});
-    update("contact_accounts", account, {{"contact_accounts_id", 0}});
-    service.update("contact_accounts", lakeview, {{"contact_accounts_id", std::to_string(lakeview + 1)}});
+    const ServerId nobody = -1;
+    const struct {
+        ServerId parent;
+        ServerId elsewhere;
+    } cases[] = {{0, lakeview + 1}, {lakeview + 1, 0}, {lakeview + 1, lakeview + 2}, {lakeview + 1, nobody}};
+    for (const auto& [parent, elsewhere] : cases) {
+        SCOPED_TRACE("the server had " + std::to_string(parent) + ", another device set "
+                     + std::to_string(elsewhere));
+        setBackFromANewAccount(parent);
+        if (elsewhere != nobody)
+            service.update("contact_accounts", lakeview,
+                           {{"contact_accounts_id", std::to_string(elsewhere)}});
+        popups.forget();
+        commit();
+        EXPECT_EQ(popups.alerts.filter("1 conflict").size(), elsewhere == nobody ? 0 : 1)
+            << popups.alerts.join("; ").toStdString();
+        EXPECT_EQ(parentOnServer(), std::to_string(elsewhere == nobody ? parent : elsewhere));
+        EXPECT_EQ(logged(), 0);
+    }
+}
+
+TEST_F(SetBackParent, GivesWayToWhatTheUserDidNext)
+{
+    setBackFromANewAccount(0);
+    commitLosingTheReply("contact_accounts", {{"name", "New"}, {"status", "1"}});
+    update("contact_accounts", account, {{"contact_accounts_id", localId("contact_accounts", lakeview + 2)}});
+    popups.forget();
     commit();
-    EXPECT_EQ(popups.alerts.filter("conflict").size(), 1);
-    EXPECT_EQ(remote("contact_accounts", lakeview, "contact_accounts_id"), std::to_string(lakeview + 1));
+    EXPECT_TRUE(popups.alerts.filter("conflict").isEmpty()) << popups.alerts.join("; ").toStdString();
+    EXPECT_EQ(parentOnServer(), std::to_string(lakeview + 2));
+    EXPECT_EQ(logged(), 0);
+
+    setBackFromANewAccount(0);
+    remove("contact_accounts", account);
+    commit();
+    EXPECT_EQ(remote("contact_accounts", lakeview, "status"), "0");
     EXPECT_EQ(logged(), 0);
 }
 
