@@ -36,10 +36,18 @@ private:
     void _read()
     {
         _restartIdleTimer();
-        _body += _reply->readAll();
-        if (_body.size() > NetworkHttpClient::largestReply)
-            _answer(Responses::error("The reply is too large."));
+        if (!_take())
+            _answer(tooLarge());
     }
+
+    /// Adds what has come of the body; false once that is more than a reply may hold.
+    bool _take()
+    {
+        _body += _reply->readAll();
+        return _body.size() <= NetworkHttpClient::largestReply;
+    }
+
+    static Response tooLarge() { return Responses::error("The reply is too large."); }
 
     /// Whether the body is shorter than its headers say. Qt may take a connection that closes right after
     /// the headers for the end of the reply, even when they give its length.
@@ -51,9 +59,8 @@ private:
 
     ResponseOf<QByteArray> _result()
     {
-        _body += _reply->readAll();
-        if (_body.size() > NetworkHttpClient::largestReply)
-            return Responses::error("The reply is too large.");
+        if (!_take())
+            return tooLarge();
         const quint32 status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toUInt();
         const QNetworkReply::NetworkError error = _reply->error();
         // Qt numbers the errors that stand for an HTTP status from 201 on; those below it are the

@@ -262,8 +262,8 @@ private:
 
     void _settle(ChangeEntry entry, const LocalRecord& record)
     {
-        const Value& sent = _batch.payload[entry.table][QString::number(entry.recId)]["original"];
-        Value setBack = setBackToNewRecords(_tx, entry, record, sent);
+        const Value& sentOriginal = _batch.payload[entry.table][QString::number(entry.recId)]["original"];
+        Value setBack = setBackToNewRecords(_tx, entry, record, sentOriginal);
         const bool waits = _waitsForTarget(record) || setBack.size() > 0;
         if (!waits && record.changedSince(entry.sent).isEmpty())
             return ChangeLog(_tx).remove(entry.table, entry.recId);

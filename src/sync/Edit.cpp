@@ -11,16 +11,25 @@ namespace {
 
 const char* const invalidRecord = "Invalid record!";
 
+/// A record before an update, with its change-log entry.
+struct BeforeUpdate {
+    ChangeEntry entry;
+    LocalRecord record;
+};
+
 /// The record as it is before an update, when its entry holds a snapshot and no request is on its way with
 /// it; else none. What was sent goes again unchanged, and counts as edited whatever differs from it.
-std::optional<LocalRecord> readBeforeUpdate(Transaction& tx, const QString& table, LocalId id)
+std::optional<BeforeUpdate> readBeforeUpdate(Transaction& tx, const QString& table, LocalId id)
 {
     if (tx.failed())
         return std::nullopt;
-    const std::optional<ChangeEntry> entry = ChangeLog(tx).find(table, id);
+    std::optional<ChangeEntry> entry = ChangeLog(tx).find(table, id);
     if (!entry || !entry->snapshot.isRecord() || entry->sent.isRecord())
         return std::nullopt;
-    return LocalRecord::read(tx, table, id);
+    std::optional<LocalRecord> record = LocalRecord::read(tx, table, id);
+    if (!record)
+        return std::nullopt;
+    return BeforeUpdate{std::move(*entry), std::move(*record)};
 }
 
 // A field that an update sets back to what the server last had is still the user's edit: should another
@@ -28,26 +37,29 @@ std::optional<LocalRecord> readBeforeUpdate(Transaction& tx, const QString& tabl
 // have nothing to say. The entry notes the value that the update replaced, which the commit gives as the
 // field's original (see `originalOf` in CommitBatch.cpp), and forgets it once the user changes the field to
 // anything else.
-void noteSetBackFields(Transaction& tx, const LocalRecord& before)
+void noteSetBackFields(Transaction& tx, BeforeUpdate before)
 {
-    std::optional<ChangeEntry> entry = ChangeLog(tx).find(before.table, before.id);
-    const std::optional<LocalRecord> after = LocalRecord::read(tx, before.table, before.id);
-    if (tx.failed() || !entry || !after)
+    ChangeEntry& entry = before.entry;
+    const std::optional<LocalRecord> after = LocalRecord::read(tx, before.record.table, before.record.id);
+    if (tx.failed() || !after)
         return;
     // Compared as stored: a relation to a record that has no server id yet looks like none in an image.
-    const QStringList edited = after->editedSince(entry->snapshot);
-    bool noted = false;
+    const QStringList edited = after->editedSince(entry.snapshot);
+    bool changed = false;
     for (const QString& field : after->fields()) {
-        if (isStamp(field) || field == u"status" || after->row[field].text() == before.row[field].text())
+        const Value& replaced = before.record.row[field];
+        if (isStamp(field) || field == u"status" || after->row[field].text() == replaced.text())
             continue;
-        if (edited.contains(field))
-            entry->setBack.remove(field);
-        else
-            entry->setBack.set(field, before.row[field]);
-        noted = true;
+        if (!edited.contains(field)) {
+            entry.setBack.set(field, replaced);
+            changed = true;
+        } else if (entry.setBack.has(field)) {
+            entry.setBack.remove(field);
+            changed = true;
+        }
     }
-    if (noted)
-        ChangeLog(tx).store(*entry);
+    if (changed)
+        ChangeLog(tx).store(entry);
 }
 
 } // namespace
@@ -75,10 +87,10 @@ void Edit::update(const QString& table, LocalId id, Value changes)
     if (row.isAbsent() || (isDeleted(row) && !changes.has("status")))
         fail(invalidRecord);
     MergedRecords(_tx).redirect(table, changes);
-    const std::optional<LocalRecord> before = readBeforeUpdate(_tx, table, id);
+    std::optional<BeforeUpdate> before = readBeforeUpdate(_tx, table, id);
     _tx.save(table, changes.remove("qv_id").set("id", id));
     if (before)
-        noteSetBackFields(_tx, *before);
+        noteSetBackFields(_tx, std::move(*before));
 }
 
 LocalId Edit::save(const QString& table, const Value& record)
