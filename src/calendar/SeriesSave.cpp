@@ -21,11 +21,10 @@ constexpr const char* sharedColumns[] = {"events_series_id",
                                          "show_time_as",
                                          "notify"};
 
-/// A reading of the user's clock, free of the device's daylight-saving changes.
-QDateTime clockTime(const Value& text, const CalendarUser& user)
+/// A reading of the user's clock.
+QDateTime readingOf(const Value& text, const CalendarUser& user)
 {
-    const QDateTime local = toDateTime(readOnClock(text.text(), user.present()));
-    return {local.date(), local.time(), Qt::UTC};
+    return toDateTime(readOnClock(text.text(), user.present()));
 }
 
 LocalId saveSeriesRow(Edit& edit, const CalendarUser& user, const Value& event, const SeriesConfig& config)
@@ -43,9 +42,9 @@ Value occurrence(const CalendarUser& user, const Value& event, QDate day)
     for (const char* column : sharedColumns)
         row.set(column, event[column].exists() ? event[column] : "");
 
-    const QDateTime first = clockTime(event["start"], user);
+    const QDateTime first = readingOf(event["start"], user);
     for (const char* column : {"start", "end"}) {
-        const QDateTime moved = clockTime(event[column], user).addDays(first.date().daysTo(day));
+        const QDateTime moved = readingOf(event[column], user).addDays(first.date().daysTo(day));
         row.set(column, user.toServer(pdate(dbDateTime, moved)));
     }
     return row;
@@ -56,7 +55,7 @@ Value occurrence(const CalendarUser& user, const Value& event, QDate day)
 void _saveSeries(Edit& edit, const CalendarUser& user, Value& event)
 {
     const SeriesConfig config = SeriesConfig::from(event["seriesConfig"]);
-    QList<QDate> dates = getSeriesDates(config, clockTime(event["start"], user));
+    QList<QDate> dates = getSeriesDates(config, readingOf(event["start"], user));
     if (isId(event["events_series_id"]))
         dates.removeIf([today = user.present().date()](QDate day) { return day <= today; });
     if (dates.isEmpty())

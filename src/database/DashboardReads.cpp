@@ -29,7 +29,7 @@ void DashboardReads::getTodaysEventCount(CallbackOf<qint64> done) const
     const auto startOf = [zone](QDate day) {
         return convertDate(pdate(dbDate, day) + " 00:00:00", Shift::ToServer, zone);
     };
-    const QDate today = userToday(zone);
+    const QDate today = _identity.profile.today();
     const QString from = startOf(today);
     const QString until = startOf(today.addDays(1));
     _count({"SELECT COUNT(*) FROM events WHERE status = 1 AND ("
@@ -53,7 +53,8 @@ void DashboardReads::getRecentReferrals(int hours, CallbackOf<QueryResult> done)
         "SELECT r.id id, c.id contacts_id, r.referral_status referral_status, CASE WHEN c.id IS NULL "
         "THEN '(Unassigned)' ELSE IFNULL(c.first_name, '') || ' ' || IFNULL(c.last_name, '') END contact "
         "FROM referrals r LEFT JOIN contacts c ON c.id = r.contacts_id WHERE "
-            + _referralsSince(QDateTime(_userToday(), QTime(0, 0), Qt::UTC).addSecs(-hours * 3600))
+            + _referralsSince(
+                QDateTime(_identity.profile.today(), QTime(0, 0), Qt::UTC).addSecs(-hours * 3600))
             + " ORDER BY r.id",
         std::move(done), "QVRecentReferralsView");
 }
@@ -64,7 +65,7 @@ Sql DashboardReads::_referralsSince(const QDateTime& time) const
 {
     return {"r.status = 1 AND r.users_id = ? AND date(CASE r.referral_status WHEN 'Admit' THEN r.soc_date "
             "WHEN 'Non-Admit' THEN r.reject_date ELSE r.date_entered END) BETWEEN ? AND ?",
-            {_identity.profile.id(), pdate(dbDate, time), pdate(dbDate, _userToday())}};
+            {_identity.profile.id(), pdate(dbDate, time), pdate(dbDate, _identity.profile.today())}};
 }
 
 void DashboardReads::getMTDExpenses(CallbackOf<QueryResult> done) const
@@ -76,7 +77,7 @@ void DashboardReads::getMTDExpenses(CallbackOf<QueryResult> done) const
                 "FROM expenses e LEFT JOIN users u ON u.qv_id = e.users_id "
                 "WHERE e.status = 1 AND date(e.date_of_expense) BETWEEN ? AND ? "
                 "ORDER BY date(e.date_of_expense) DESC, e.id DESC",
-                {pdate("Y-m-01", _userToday()), pdate("Y-m-t", _userToday())}},
+                {pdate("Y-m-01", _identity.profile.today()), pdate("Y-m-t", _identity.profile.today())}},
                std::move(done), "Dbhandler::getMTDExpenses");
 }
 
@@ -90,11 +91,6 @@ void DashboardReads::getRecentItemsFrom(CallbackOf<QueryResult> done, const QStr
 {
     _db.aquery({"SELECT * FROM recent_items WHERE object = ? ORDER BY id DESC LIMIT 10", {obj}},
                std::move(done), "Dbhandler::getRecentItemsFrom");
-}
-
-QDate DashboardReads::_userToday() const
-{
-    return userToday(_identity.profile.timeZone());
 }
 
 void DashboardReads::_countOwnOrShared(const QString& table, CallbackOf<qint64> done) const

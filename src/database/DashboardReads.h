@@ -35,7 +35,6 @@ public:
 private:
     void _countOwnOrShared(const QString& table, CallbackOf<qint64> done) const;
     Sql _referralsSince(const QDateTime& time) const;
-    QDate _userToday() const;
     void _count(const Sql& sql, CallbackOf<qint64> done) const;
 
     Dbhandler& _db;

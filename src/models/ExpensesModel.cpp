@@ -117,7 +117,7 @@ ExpensesModel::ExpensesModel(Dbhandler& db, Identity& identity) : StandardModel(
 
 void ExpensesModel::getList(ListRequest request, CallbackOf<ListResult> done)
 {
-    _db.transact([query = expensesQuery(request, input, _opt, userToday(profile().timeZone()))](
+    _db.transact([query = expensesQuery(request, input, _opt, profile().today())](
                      Transaction& tx) { return readExpenses(tx, query); },
                  guarded(&_callbacks, std::move(done)), "ExpensesModel::getList");
 }
@@ -141,8 +141,7 @@ void ExpensesModel::_addContactsAndMileage(LocalId id, const Value& expense, Cal
 
 void ExpensesModel::getDefaultData(Callback done, const Value&)
 {
-    done(Responses::success(
-        Value::record({{"date_of_expense", pdate("n/j/Y", userToday(profile().timeZone()))}})));
+    done(Responses::success(Value::record({{"date_of_expense", pdate("n/j/Y", profile().today())}})));
 }
 
 void ExpensesModel::getExpenseMonths(CallbackOf<QList<QDate>> done)

@@ -118,7 +118,7 @@ void ListQueryBuilder::_addFilters()
         }
         for (const Condition& condition : conditions)
             _query.tests.push_back(
-                parseFieldCondition(_tx.models(), _table.name, field, condition, _today()));
+                parseFieldCondition(_tx.models(), _table.name, field, condition, _profile.today()));
     }
 }
 
@@ -161,17 +161,13 @@ Sql ListQueryBuilder::_fieldSearchTest(const FieldDefinition& field, const QStri
     return shown.isEmpty() ? Sql() : shown + matches;
 }
 
-QDate ListQueryBuilder::_today() const
-{
-    return userToday(_profile.timeZone());
-}
-
 void ListQueryBuilder::_addViewTests()
 {
     if (_field("users_id"))
         _query.tests.push_back(ownershipTest(_tx, _table.name, *_view, _profile));
     if (_view->range && _field(_view->range->col))
-        _query.tests.push_back(isWithin(_column(_view->range->col), rangeToDates(*_view->range, _today())));
+        _query.tests.push_back(
+            isWithin(_column(_view->range->col), rangeToDates(*_view->range, _profile.today())));
     _query.tests.push_back(_viewConditionsTest());
 }
 
@@ -184,7 +180,8 @@ Sql ListQueryBuilder::_viewConditionsTest() const
         const FieldDefinition* field =
             _config.filter.contains(condition.col) ? nullptr : _field(condition.col);
         const Sql test =
-            field ? parseFieldCondition(_tx.models(), _table.name, *field, condition, _today()) : Sql();
+            field ? parseFieldCondition(_tx.models(), _table.name, *field, condition, _profile.today())
+                  : Sql();
         if (test.isEmpty())
             continue;
         combined += connector + test;

@@ -39,7 +39,6 @@ private:
     const FieldDefinition* _field(const QString& name) const;
     Sql _column(const QString& name) const;
     /// On the user's clock: the device's may be set to another zone.
-    QDate _today() const;
 
     Transaction& _tx;
     const TableModel& _table;

@@ -19,8 +19,7 @@ void MileageModel::getDefaultData(Callback done, const Value&)
     const Sql latest("SELECT ending_mileage FROM mileage WHERE users_id = ? AND status = 1"
                      " ORDER BY date(`date`) DESC, id DESC LIMIT 1",
                      {profile().id()});
-    const auto answer = [done,
-                         today = userToday(profile().timeZone())](const ResponseOf<QueryResult>& reading) {
+    const auto answer = [done, today = profile().today()](const ResponseOf<QueryResult>& reading) {
         Value defaults = Value::record({{"date", pdate("m/d/Y", today)}});
         if (reading.data.numrows > 0)
             defaults.set("beginning_mileage", reading.data.first()["ending_mileage"]);

@@ -3,6 +3,7 @@
 #include "support/Numbers.h"
 
 #include <QRegularExpression>
+#include <QTimeZone>
 
 #include <atomic>
 #include <cmath>
@@ -14,20 +15,20 @@ namespace {
 std::atomic<const TimeSource*> timeSource = nullptr;
 
 constexpr qint64 secondsPerDay = 86400;
-constexpr int serverStandardOffset = -6;
+constexpr int secondsPerHour = 3600;
 
-/// A local time taken apart, so that a text can move or replace single parts. Not-a-number spoils the whole.
+/// A reading taken apart, so that a text can move or replace single parts. Not-a-number spoils the whole.
 struct Parts {
     double year, month, day, hour, minute, second;
     double fraction = 0;
 
     static Parts of(double seconds)
     {
-        const QDateTime local = toDateTime(seconds);
-        if (!local.isValid())
+        const QDateTime reading = toDateTime(seconds);
+        if (!reading.isValid())
             return {notANumber};
-        const QDate date = local.date();
-        const QTime time = local.time();
+        const QDate date = reading.date();
+        const QTime time = reading.time();
         return {double(date.year()),   double(date.month()),  double(date.day()),  double(time.hour()),
                 double(time.minute()), double(time.second()), time.msec() / 1000.0};
     }
@@ -38,7 +39,7 @@ struct Parts {
             if (!(std::abs(part) < 1e12))
                 return {};
         }
-        return localTime(qint64(year), qint64(month), qint64(day), qint64(hour), qint64(minute),
+        return clockTime(qint64(year), qint64(month), qint64(day), qint64(hour), qint64(minute),
                          qint64(second));
     }
 
@@ -86,8 +87,8 @@ std::optional<double> readSlashed(const QString& text)
     const auto part = [&](int group) { return match.capturedView(group).toInt(); };
     const QString half = match.captured(10).toLower();
     const int hour = half.isEmpty() ? part(7) : part(7) % 12 + (half == u"p" ? 12 : 0);
-    return toSeconds(match.hasCaptured(1) ? localTime(part(3), part(1), part(2), hour, part(8), part(9))
-                                          : localTime(part(4), part(5), part(6), hour, part(8), part(9)));
+    return toSeconds(match.hasCaptured(1) ? clockTime(part(3), part(1), part(2), hour, part(8), part(9))
+                                          : clockTime(part(4), part(5), part(6), hour, part(8), part(9)));
 }
 
 void applyDateWord(Parts& parts, const QString& word)
@@ -121,13 +122,10 @@ qint64 floorDivide(qint64 dividend, qint64 divisor)
     return dividend / divisor - (dividend % divisor < 0);
 }
 
-/// The moment at which the device's clock shows what `clock` shows.
-double onDevicesClock(const QDateTime& clock)
+/// The same reading in UTC, whatever zone `reading` came in.
+double secondsOf(const QDateTime& reading)
 {
-    const QDate date = clock.date();
-    const QTime time = clock.time();
-    return toSeconds(
-        localTime(date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()));
+    return toSeconds(QDateTime(reading.date(), reading.time(), Qt::UTC));
 }
 
 /// `text` read with offsets and dates without a time counted from `base`; not the present for "now".
@@ -150,6 +148,42 @@ double readFrom(const QString& text, double base)
 int firstSunday(QDate date)
 {
     return 1 + (7 - QDate(date.year(), date.month(), 1).dayOfWeek()) % 7;
+}
+
+/// How far the zone's clock is ahead of UTC at `moment`, in seconds.
+qint64 offsetAt(qint64 moment, TimeZone zone)
+{
+    static const QTimeZone central("America/Chicago");
+    if (zone == TimeZone() && central.isValid())
+        return central.offsetFromUtc(QDateTime::fromSecsSinceEpoch(moment, Qt::UTC));
+    const qint64 standard = qint64(zone.minutes) * 60;
+    const bool daylight = zone.dst && isDST(QDateTime::fromSecsSinceEpoch(moment + standard, Qt::UTC));
+    return standard + (daylight ? secondsPerHour : 0);
+}
+
+/// The moment at which the zone's clock shows `reading`. A reading that the clock skips is taken as the clock
+/// ran before the change; of one that it shows twice, the first.
+qint64 momentOf(qint64 reading, TimeZone zone)
+{
+    // Changes are months apart, so a day earlier the clock ran as it did before any that concerns the
+    // reading.
+    const qint64 before = offsetAt(reading - qint64(zone.minutes) * 60 - secondsPerDay, zone);
+    const qint64 first = reading - before;
+    const qint64 then = offsetAt(first, zone);
+    if (then == before)
+        return first;
+    const qint64 second = reading - then;
+    return offsetAt(second, zone) == then ? second : first;
+}
+
+/// The reading of the `to` clock at the moment when the `from` clock shows `reading`; a fraction is kept.
+double moveReading(double reading, TimeZone from, TimeZone to)
+{
+    if (!(std::abs(reading) < 1e12))
+        return notANumber;
+    const double whole = std::floor(reading);
+    const qint64 moment = momentOf(qint64(whole), from);
+    return double(moment + offsetAt(moment, to)) + (reading - whole);
 }
 
 } // namespace
@@ -185,14 +219,14 @@ double strtotime(const QString& text, const QDateTime& present)
     if (!present.isValid())
         return notANumber;
     if (text.isEmpty() || text == u"now")
-        return onDevicesClock(present);
-    return readFrom(text, onDevicesClock(QDateTime(present.date(), QTime(0, 0), Qt::UTC)));
+        return secondsOf(present);
+    return readFrom(text, secondsOf(QDateTime(present.date(), QTime(0, 0), Qt::UTC)));
 }
 
 double readOnClock(const QString& text, const QDateTime& present)
 {
     const double seconds = strtotime(text, present);
-    return std::isnan(seconds) ? onDevicesClock(present) : seconds;
+    return std::isnan(seconds) ? secondsOf(present) : seconds;
 }
 
 QDateTime toDateTime(double seconds)
@@ -201,7 +235,7 @@ QDateTime toDateTime(double seconds)
     constexpr double year10000 = 253402214400.0;
     if (!(seconds >= year1 && seconds < year10000))
         return {};
-    return QDateTime::fromMSecsSinceEpoch(std::llround(seconds * 1000));
+    return QDateTime::fromMSecsSinceEpoch(std::llround(seconds * 1000), Qt::UTC);
 }
 
 double toSeconds(const QDateTime& time)
@@ -209,7 +243,7 @@ double toSeconds(const QDateTime& time)
     return time.isValid() ? double(time.toMSecsSinceEpoch()) / 1000 : notANumber;
 }
 
-QDateTime localTime(qint64 year, qint64 month, qint64 day, qint64 hour, qint64 minute, qint64 second)
+QDateTime clockTime(qint64 year, qint64 month, qint64 day, qint64 hour, qint64 minute, qint64 second)
 {
     const qint64 months = year * 12 + month - 1;
     const qint64 seconds = (hour * 60 + minute) * 60 + second;
@@ -219,14 +253,7 @@ QDateTime localTime(qint64 year, qint64 month, qint64 day, qint64 hour, qint64 m
     const QDate date = QDate(int(months / 12), int(months % 12) + 1, 1).addDays(day - 1 + days);
     if (date.year() < 1 || date.year() > 9999)
         return {};
-
-    const QTime time = QTime(0, 0).addSecs(int(seconds - days * secondsPerDay));
-    QDateTime local(date, time);
-    if (local.isValid() && local.time() == time)
-        return local;
-    // The hour that daylight time skips: read it by the clock as it ran the day before.
-    const int offsetBefore = QDateTime(date.addDays(-1), time).offsetFromUtc();
-    return QDateTime(date, time, Qt::OffsetFromUTC, offsetBefore).toLocalTime();
+    return {date, QTime(0, 0).addSecs(int(seconds - days * secondsPerDay)), Qt::UTC};
 }
 
 ParsedDate parseDate(const QString& text)
@@ -250,12 +277,19 @@ ParsedDate parseDate(const QString& text)
             whole(parts.minute), whole(parts.second),    inCentury.dateTime()};
 }
 
-bool isDST(QDate date)
+bool isDST(const QDateTime& standardTime)
 {
-    if (date.month() == 3)
-        return date.day() >= firstSunday(date) + 7;
-    if (date.month() == 11)
-        return date.day() < firstSunday(date);
+    const QDate date = standardTime.date();
+    const int hour = standardTime.time().hour();
+    // From 02:00 standard time, until 02:00 daylight time, which is 01:00 standard time.
+    if (date.month() == 3) {
+        const int first = firstSunday(date) + 7;
+        return date.day() > first || (date.day() == first && hour >= 2);
+    }
+    if (date.month() == 11) {
+        const int last = firstSunday(date);
+        return date.day() < last || (date.day() == last && hour < 1);
+    }
     return date.month() > 3 && date.month() < 11;
 }
 
@@ -266,30 +300,17 @@ QString convertDate(const QString& text, Shift direction, TimeZone zone)
 
 double convertDateToSeconds(const QString& text, Shift direction, TimeZone zone)
 {
-    const double seconds =
-        readOnClock(text, direction == Shift::FromServer ? serverNow() : onUsersClock(now(), zone));
-    const bool daylight = isDST(toDateTime(seconds).date());
-    const int userOffset = zone.offset + (zone.dst && daylight);
-    if (userOffset == 0)
-        return seconds;
-
-    // Clock hours, not elapsed ones: the device's own daylight-saving change must not add or take one.
-    const int hours = userOffset - (serverStandardOffset + daylight);
-    Parts parts = Parts::of(seconds);
-    parts.hour += direction == Shift::FromServer ? hours : -hours;
-    return parts.seconds();
+    const TimeZone from = direction == Shift::FromServer ? TimeZone() : zone;
+    const TimeZone to = direction == Shift::FromServer ? zone : TimeZone();
+    return moveReading(readOnClock(text, onUsersClock(now(), from)), from, to);
 }
 
 QDateTime onUsersClock(double moment, TimeZone zone)
 {
-    const QDateTime utc = toDateTime(moment).toUTC();
-    if (!utc.isValid())
+    if (!(std::abs(moment) < 1e12))
         return {};
-    const bool daylight = isDST(utc.addSecs(serverStandardOffset * 3600).date());
-    const int serverOffset = serverStandardOffset + daylight;
-    const int userOffset = zone.offset + (zone.dst && daylight);
-    // As in convertDate, a zone without an offset reads the server's clock as it is.
-    return utc.addSecs((userOffset == 0 ? serverOffset : userOffset) * 3600);
+    const double whole = std::floor(moment);
+    return toDateTime(double(offsetAt(qint64(whole), zone)) + moment);
 }
 
 QDateTime serverNow()
@@ -302,15 +323,19 @@ QDateTime userNow(TimeZone zone)
     return onUsersClock(now(), zone);
 }
 
+QDate userToday(TimeZone zone)
+{
+    return userNow(zone).date();
+}
+
 double serverTimeToSeconds(const QString& text)
 {
     const ParsedDate parsed = parseDate(text);
-    const QDateTime clock(QDate(parsed.year, parsed.month + 1, parsed.day),
-                          QTime(parsed.hour, parsed.min, parsed.sec), Qt::UTC);
-    if (!parsed.d.isValid() || !clock.isValid())
+    const QDateTime reading(QDate(parsed.year, parsed.month + 1, parsed.day),
+                            QTime(parsed.hour, parsed.min, parsed.sec), Qt::UTC);
+    if (!parsed.d.isValid() || !reading.isValid())
         return notANumber;
-    const int offset = serverStandardOffset + isDST(clock.date());
-    return double(clock.toSecsSinceEpoch() - offset * 3600);
+    return double(momentOf(reading.toSecsSinceEpoch(), TimeZone()));
 }
 
 } // namespace qv

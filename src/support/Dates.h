@@ -4,7 +4,18 @@
 
 #include <QDateTime>
 
-/// Times are seconds since 1970; every text is read and written in the device's time zone. Any thread.
+/// Two kinds of time pass through here, both as seconds since 1970 or as a QDateTime:
+///
+/// - a moment (`now`, `serverTimeToSeconds`), for what elapses and for telling one zone's clock from
+/// another's;
+/// - a reading of a clock, the server's or the user's: a date and time of day held in UTC only so that no
+/// zone
+///   moves it. Every text is read into one (`strtotime`, `parseDate`) and written from one (`pdate`), and
+///   every step of days or hours on it is zone-free. `onUsersClock` turns a moment into a reading, and
+///   `convertDate` one clock's reading into another's.
+///
+/// The device's own zone plays no part anywhere: not its day, nor an hour that it skips or shows twice. Any
+/// thread.
 
 namespace qv {
 
@@ -24,8 +35,8 @@ double now();
 inline constexpr char dbDate[] = "Y-m-d";
 inline constexpr char dbDateTime[] = "Y-m-d H:i:s";
 
-/// `seconds` by the letters of DateFormat; no text for 0, not-a-number and an invalid time, which name no
-/// time at all. The present is never implied: format that of `serverNow` or `userNow`.
+/// The reading `seconds` by the letters of DateFormat; no text for 0, not-a-number and an invalid time, which
+/// name no time at all. The present is never implied: format that of `serverNow` or `userNow`.
 QString pdate(const QString& format, double seconds);
 QString pdate(const QString& format, const QDateTime& time);
 QString pdate(const QString& format, QDate date);
@@ -33,17 +44,18 @@ QString pdate(const QString& format, QDate date);
 /// Reads "2024-01-05 13:07" (its seconds are ignored), "1/5/2024 1:07 PM", or an offset such as "+2 weeks",
 /// on the clock whose present is `present` (from `serverNow` or `userNow`): no text, and "now", is that
 /// present, and an offset or a date without a time counts from that clock's midnight, so that the device's
-/// own clock plays no part. What cannot be read gives that midnight, or not-a-number.
+/// own clock plays no part. The result is a reading of that clock. What cannot be read gives that midnight,
+/// or not-a-number.
 double strtotime(const QString& text, const QDateTime& present);
 /// As strtotime, but what cannot be read is the present too.
 double readOnClock(const QString& text, const QDateTime& present);
 
-/// Invalid for not-a-number and for times outside the years 1 to 9999.
+/// The reading `seconds`, in UTC; invalid for not-a-number and for times outside the years 1 to 9999.
 QDateTime toDateTime(double seconds);
 /// Not-a-number for an invalid time.
 double toSeconds(const QDateTime& time);
-/// The local time with these parts, `month` from 1. Parts out of range roll over: day 0 is the month's eve.
-QDateTime localTime(qint64 year, qint64 month, qint64 day, qint64 hour = 0, qint64 minute = 0,
+/// The reading with these parts, `month` from 1. Parts out of range roll over: day 0 is the month's eve.
+QDateTime clockTime(qint64 year, qint64 month, qint64 day, qint64 hour = 0, qint64 minute = 0,
                     qint64 second = 0);
 
 /// The parts of a database date text.
@@ -55,39 +67,45 @@ struct ParsedDate {
     int hour = 0;
     int min = 0;
     int sec = 0;
-    /// Invalid when the text is empty or unreadable.
+    /// The reading that the text names; invalid when the text is empty or unreadable.
     QDateTime d;
 };
 ParsedDate parseDate(const QString& text);
 
-/// A user's time zone: whole hours from UTC, and whether it keeps US daylight time.
-/// The default is the server's own zone, US Central, in which nothing is shifted.
+/// A user's time zone: minutes from UTC outside daylight time, and whether it keeps US daylight time, which
+/// begins at 02:00 on the zone's clock on the second Sunday of March and ends at 02:00 on the first Sunday of
+/// November. The default is the server's own zone, US Central, which is read from the system's zone database
+/// (and by the US rule where that does not know it).
 struct TimeZone {
-    int offset = -6;
+    int minutes = -6 * 60;
     bool dst = true;
+    bool operator==(const TimeZone&) const = default;
 };
 
 enum class Shift { FromServer, ToServer };
 
-/// Whether US daylight time is in force on that local date.
-bool isDST(QDate date);
-/// Moves a time between the server's clock and the user's; the result is a "Y-m-d H:i:s" text. No text, and
-/// one that cannot be read, stands for the present on the clock that it is on, never the device's.
+/// Whether US daylight time is in force at `standardTime`, a reading of a clock of the zone that keeps its
+/// standard time all year.
+bool isDST(const QDateTime& standardTime);
+/// Moves a reading of the server's clock to the user's, or back; the result is a "Y-m-d H:i:s" text. No text,
+/// and one that cannot be read, stands for the present on the clock that it is on, never the device's. A time
+/// that a clock skips is read as that clock ran before the change (02:30 on the day that daylight time begins
+/// is 03:30 daylight time), and of an hour that it shows twice, the first is meant (daylight time).
 QString convertDate(const QString& text, Shift direction, TimeZone zone);
 double convertDateToSeconds(const QString& text, Shift direction, TimeZone zone);
-/// What the user's clock showed at `moment`: a time whose date and time of day are that clock's, held in UTC
-/// only so that no zone of the device moves it; format it with `pdate` and count days on it, but never read
-/// it as a moment. It shifts as convertDate does, so that its text goes back to the server's clock as a
-/// stored time would. Invalid when the moment is.
+/// What the zone's clock showed at `moment`, as a reading: format it with `pdate` and count days on it, but
+/// never read it as a moment. Invalid when the moment is.
 QDateTime onUsersClock(double moment, TimeZone zone);
-/// The present on the server's clock, US Central, in the form of onUsersClock. Every time that is sent to
-/// the server, stored beside the server's, or compared with a stored time is read from it.
+/// The present on the server's clock, US Central, as a reading. Every time that is sent to the server, stored
+/// beside the server's, or compared with a stored time is read from it.
 QDateTime serverNow();
-/// The present on the user's clock, in the form of onUsersClock. Every "today" and "now" that the user sees,
-/// or that decides what a list holds or what is past and what is coming, is read from it.
+/// The present on the user's clock, as a reading. Every "today" and "now" that the user sees, or that decides
+/// what a list holds or what is past and what is coming, is read from it.
 QDateTime userNow(TimeZone zone);
+/// Today on the user's clock: the date of `userNow`.
+QDate userToday(TimeZone zone);
 /// The moment that a "Y-m-d H:i:s" text of the server's clock names, whatever the user's and the device's
-/// zones; not a number when the text cannot be read.
+/// zones, read as convertDate reads one; not a number when the text cannot be read.
 double serverTimeToSeconds(const QString& text);
 
 } // namespace qv

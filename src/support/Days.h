@@ -17,12 +17,6 @@ inline QDate readDay(const QString& text, QDate today)
     return day.isValid() ? day : today;
 }
 
-/// Today on the user's clock.
-inline QDate userToday(TimeZone zone)
-{
-    return userNow(zone).date();
-}
-
 inline QDate firstOfMonth(QDate day)
 {
     return day.addDays(1 - day.day());

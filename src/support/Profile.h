@@ -24,8 +24,14 @@ public:
     QString fullName() const;
     /// `levels_id`: compared with the levels of fields and screens.
     int level() const { return _record["levels_id"].toInt(); }
-    /// The server's own zone when the profile names none.
+    /// The zone of `tz`: `offset` is hours from UTC, -12 to +14, a fraction included ("5.5" is India's,
+    /// "5.75" Nepal's), and `dst` is 1 for US daylight time or 0 for none. Without `tz`, the server's own
+    /// zone; with one that cannot be read, too, and `timeZoneProblem` says why.
     TimeZone timeZone() const;
+    /// What is wrong with `tz`, for the application log; empty when it is read or missing.
+    QString timeZoneProblem() const;
+    /// Today on the user's clock, whatever the device's.
+    QDate today() const { return userToday(timeZone()); }
 
     /// Settings that hold for the user, by name.
     const Value& registry(const char* key) const { return _record["registry"][key]; }

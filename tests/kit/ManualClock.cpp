@@ -34,7 +34,7 @@ void ManualClock::advance(Milliseconds span)
 
 void ManualClock::setTime(const QString& time)
 {
-    _origin = parseDate(time).d.toMSecsSinceEpoch() - _elapsed;
+    _origin = QDateTime::fromString(time, u"yyyy-MM-dd HH:mm:ss").toMSecsSinceEpoch() - _elapsed;
 }
 
 Clock::CallId ManualClock::schedule(Milliseconds delay, Action action)

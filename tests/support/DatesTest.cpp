@@ -16,9 +16,24 @@ double at(const char* time)
 /// A clock that shows `time`, in the form of serverNow and userNow.
 QDateTime showing(const char* time)
 {
-    const QDateTime local = parseDate(time).d;
-    return {local.date(), local.time(), Qt::UTC};
+    return parseDate(time).d;
 }
+
+double utc(const char* text)
+{
+    return double(QDateTime::fromString(text, Qt::ISODate).toSecsSinceEpoch());
+}
+
+/// A zone of whole hours.
+TimeZone hours(int offset, bool dst)
+{
+    return {offset * 60, dst};
+}
+
+/// Zones with a skipped hour: London's clock skips 01:00 to 02:00 on 28 March 2027, Lord Howe's 02:00 to
+/// 02:30 on 3 October 2027, and Chicago's 02:00 to 03:00 on 14 March 2027.
+constexpr const char* devices[] = {"Europe/London", "Australia/Lord_Howe", "America/Chicago",
+                                   "Pacific/Kiritimati", "Asia/Kathmandu"};
 
 TEST(Dates, FormatsByLetters)
 {
@@ -61,7 +76,11 @@ TEST(Dates, ReadsDatesAndOffsets)
         {"1/5/2024 12:30 AM", "2024-01-05 00:30:00"},
         {"01/05/2024 12:30:15 pm", "2024-01-05 12:30:15"},
         {"1931/07/04 17:00", "1931-07-04 17:00:00"},
-        {"2025-03-09 02:30", "2025-03-09 03:30:00"},
+        // No hour of the device's clock is skipped on the server's or the user's.
+        {"2025-03-09 02:30", "2025-03-09 02:30:00"},
+        {"2027-03-28 01:20", "2027-03-28 01:20:00"},
+        {"3/28/2027 1:20 AM", "2027-03-28 01:20:00"},
+        {"+1 hour", "2027-03-28 01:00:00", "2027-03-28 01:20:00"},
         {"+1 hour", "2025-06-18 01:00:00"},
         {"-6 days", "2025-06-12"},
         {"+1 fortnight", "2025-06-18"},
@@ -71,8 +90,12 @@ TEST(Dates, ReadsDatesAndOffsets)
         {"+1 month", "2025-03-03", "2025-01-31"},
         {"+1 month", "2024-03-02", "2024-01-31"},
     };
-    for (const auto& [text, time, present] : cases)
-        EXPECT_EQ(strtotime(text, showing(present)), at(time)) << text;
+    for (const char* device : devices) {
+        const DeviceZone zoned(device);
+        for (const auto& [text, time, present] : cases)
+            EXPECT_EQ(pdate(dbDateTime, strtotime(text, showing(present))), pdate(dbDateTime, at(time)))
+                << device << " " << text;
+    }
 
     for (const char* text :
          {"last sunday", "2024-x-05", "+99999999999999999999 years", "0000-00-00 00:00:00"})
@@ -86,24 +109,65 @@ TEST(Dates, ShiftsBetweenTheServersClockAndTheUsers)
         const char *server, *user;
         TimeZone zone;
     } cases[] = {
-        {"2024-01-05 10:00:00", "2024-01-05 11:00:00", {-5, true}},
-        {"2024-07-05 23:30:00", "2024-07-06 00:30:00", {-5, true}},
-        {"2024-01-05 10:00:00", "2024-01-05 08:00:00", {-8, true}},
-        {"2024-07-05 10:00:00", "2024-07-05 08:00:00", {-7, false}},
-        {"2025-03-09 03:00:00", "2025-03-09 01:00:00", {-8, true}},
-        {"2024-01-05 10:00:00", "2024-01-05 10:00:00", {0, false}},
+        {"2024-01-05 10:00:00", "2024-01-05 11:00:00", hours(-5, true)},
+        {"2024-07-05 23:30:00", "2024-07-06 00:30:00", hours(-5, true)},
+        {"2024-01-05 10:00:00", "2024-01-05 08:00:00", hours(-8, true)},
+        {"2024-07-05 10:00:00", "2024-07-05 08:00:00", hours(-7, false)},
+        // US Pacific changes at 02:00 of its own clock, two hours after the server's.
+        {"2025-03-09 03:00:00", "2025-03-09 00:00:00", hours(-8, true)},
+        {"2025-03-09 05:00:00", "2025-03-09 03:00:00", hours(-8, true)},
+        // UTC is shifted like any other zone, and London keeps US daylight time.
+        {"2024-01-05 10:00:00", "2024-01-05 16:00:00", hours(0, false)},
+        {"2024-01-05 10:00:00", "2024-01-05 16:00:00", hours(0, true)},
+        {"2024-07-05 10:00:00", "2024-07-05 16:00:00", hours(0, true)},
+        {"2024-07-05 10:00:00", "2024-07-05 15:00:00", hours(-1, true)},
+        {"2024-01-05 10:00:00", "2024-01-05 15:00:00", hours(-1, true)},
+        // Half and three quarters of an hour.
+        {"2027-01-05 10:00:00", "2027-01-05 21:30:00", {330, false}},
+        {"2027-01-05 10:00:00", "2027-01-05 21:45:00", {345, false}},
+        {"2027-01-05 10:00:00", "2027-01-05 12:30:00", {-210, true}},
+        {"2027-07-05 10:00:00", "2027-07-05 12:30:00", {-210, true}},
+        // Tokyo on the days of the US changes, either side of 00:00 and 02:00 on the server's clock.
+        {"2027-03-13 23:59:00", "2027-03-14 14:59:00", hours(9, false)},
+        {"2027-03-14 00:30:00", "2027-03-14 15:30:00", hours(9, false)},
+        {"2027-03-14 01:30:00", "2027-03-14 16:30:00", hours(9, false)},
+        {"2027-03-14 01:58:00", "2027-03-14 16:58:00", hours(9, false)},
+        {"2027-03-14 03:00:00", "2027-03-14 17:00:00", hours(9, false)},
+        {"2027-11-07 00:30:00", "2027-11-07 14:30:00", hours(9, false)},
+        {"2027-11-07 02:00:00", "2027-11-07 17:00:00", hours(9, false)},
     };
-    for (const auto& [server, user, zone] : cases) {
-        EXPECT_EQ(convertDate(server, Shift::FromServer, zone), user);
-        EXPECT_EQ(convertDate(user, Shift::ToServer, zone), server);
+    for (const char* device : devices) {
+        const DeviceZone zoned(device);
+        for (const auto& [server, user, zone] : cases) {
+            EXPECT_EQ(convertDate(server, Shift::FromServer, zone), user) << device << " " << server;
+            EXPECT_EQ(convertDate(user, Shift::ToServer, zone), server) << device << " " << user;
+        }
     }
+}
+
+TEST(Dates, ReadsTheServersSkippedHourByTheClockBeforeAndItsRepeatedHourAsTheFirst)
+{
+    const struct {
+        const char *server, *moment, *tokyo;
+    } cases[] = {
+        {"2027-03-14 01:59:00", "2027-03-14T07:59:00Z", "2027-03-14 16:59:00"},
+        {"2027-03-14 02:30:00", "2027-03-14T08:30:00Z", "2027-03-14 17:30:00"},
+        {"2027-03-14 03:00:00", "2027-03-14T08:00:00Z", "2027-03-14 17:00:00"},
+        {"2027-11-07 00:59:00", "2027-11-07T05:59:00Z", "2027-11-07 14:59:00"},
+        {"2027-11-07 01:30:00", "2027-11-07T06:30:00Z", "2027-11-07 15:30:00"},
+        {"2027-11-07 02:00:00", "2027-11-07T08:00:00Z", "2027-11-07 17:00:00"},
+    };
+    for (const auto& [server, moment, tokyo] : cases) {
+        EXPECT_EQ(serverTimeToSeconds(server), utc(moment)) << server;
+        EXPECT_EQ(convertDate(server, Shift::FromServer, hours(9, false)), tokyo) << server;
+    }
+    // The second of the repeated hours, 01:30 standard time, has the same text; it comes back as it went.
+    EXPECT_EQ(pdate(dbDateTime, onUsersClock(utc("2027-11-07T07:30:00Z"), {})), "2027-11-07 01:30:00");
+    EXPECT_EQ(convertDate("2027-11-07 16:30:00", Shift::ToServer, hours(9, false)), "2027-11-07 01:30:00");
 }
 
 TEST(Dates, ReadsTheServersClockAsAMoment)
 {
-    const auto utc = [](const char* text) {
-        return double(QDateTime::fromString(text, Qt::ISODate).toSecsSinceEpoch());
-    };
     EXPECT_EQ(serverTimeToSeconds("2024-01-05 10:00:07"), utc("2024-01-05T16:00:07Z"));
     EXPECT_EQ(serverTimeToSeconds("2024-07-05 23:30:00"), utc("2024-07-06T04:30:00Z"));
     EXPECT_TRUE(std::isnan(serverTimeToSeconds("")));
@@ -112,42 +176,52 @@ TEST(Dates, ReadsTheServersClockAsAMoment)
 
 TEST(Dates, TellsThePresentOnTheUsersClockWhateverTheDevicesZone)
 {
-    const auto utc = [](const char* text) {
-        return double(QDateTime::fromString(text, Qt::ISODate).toSecsSinceEpoch());
-    };
     const struct {
         const char *moment, *user;
         TimeZone zone;
     } cases[] = {
         {"2024-01-05T16:00:07Z", "2024-01-05 10:00:07", {}},
-        {"2024-01-05T16:00:07Z", "2024-01-05 08:00:07", {-8, true}},
-        {"2024-07-06T04:30:00Z", "2024-07-06 00:30:00", {-5, true}},
-        {"2024-07-06T04:30:00Z", "2024-07-05 22:30:00", {-6, false}},
-        {"2024-01-05T16:00:07Z", "2024-01-05 10:00:07", {0, false}},
+        {"2024-01-05T16:00:07Z", "2024-01-05 08:00:07", hours(-8, true)},
+        {"2024-07-06T04:30:00Z", "2024-07-06 00:30:00", hours(-5, true)},
+        {"2024-07-06T04:30:00Z", "2024-07-05 22:30:00", hours(-6, false)},
+        {"2024-01-05T16:00:07Z", "2024-01-05 16:00:07", hours(0, false)},
+        {"2024-07-05T16:00:07Z", "2024-07-05 17:00:07", hours(0, true)},
+        {"2027-01-05T06:31:00Z", "2027-01-05 12:16:00", {345, false}},
+        {"2027-01-05T06:31:00Z", "2027-01-05 12:01:00", {330, false}},
         // A device at +14 hours reads 2026-12-30 11:37:54 here.
         {"2026-12-29T21:37:54Z", "2026-12-29 15:37:54", {}},
-        {"2026-12-29T21:37:54Z", "2026-12-30 11:37:54", {14, false}},
-        {"2026-12-29T21:37:54Z", "2026-12-29 09:37:54", {-12, false}},
-        {"2026-12-29T21:37:54Z", "2026-12-30 05:37:54", {8, false}},
+        {"2026-12-29T21:37:54Z", "2026-12-30 11:37:54", hours(14, false)},
+        {"2026-12-29T21:37:54Z", "2026-12-29 09:37:54", hours(-12, false)},
+        {"2026-12-29T21:37:54Z", "2026-12-30 05:37:54", hours(8, false)},
         // Both sides of the user's midnight.
         {"2026-12-30T05:59:59Z", "2026-12-29 23:59:59", {}},
         {"2026-12-30T06:00:00Z", "2026-12-30 00:00:00", {}},
-        // Both sides of the changes of daylight time, at the server's midnight, with and without it.
-        {"2026-03-08T05:59:59Z", "2026-03-07 23:59:59", {}},
-        {"2026-03-08T06:00:00Z", "2026-03-08 01:00:00", {}},
-        {"2026-03-08T05:59:59Z", "2026-03-07 21:59:59", {-8, true}},
-        {"2026-03-08T06:00:00Z", "2026-03-07 23:00:00", {-8, true}},
-        {"2026-03-08T06:00:00Z", "2026-03-07 23:00:00", {-7, false}},
-        {"2026-11-01T05:59:59Z", "2026-11-01 00:59:59", {}},
-        {"2026-11-01T06:00:00Z", "2026-11-01 00:00:00", {}},
-        // An hour that the clocks of London skip that night.
-        {"2026-03-29T06:30:00Z", "2026-03-29 01:30:00", {}},
+        // Both sides of 00:00 and 02:00 on the server's clock on the days of the changes, and of the user's
+        // 02:00 in US Pacific time.
+        {"2027-03-14T05:59:59Z", "2027-03-13 23:59:59", {}},
+        {"2027-03-14T06:30:13Z", "2027-03-14 00:30:13", {}},
+        {"2027-03-14T07:58:53Z", "2027-03-14 01:58:53", {}},
+        {"2027-03-14T08:00:00Z", "2027-03-14 03:00:00", {}},
+        {"2027-03-14T08:00:00Z", "2027-03-14 03:00:00", hours(-6, true)},
+        {"2027-03-14T09:59:59Z", "2027-03-14 01:59:59", hours(-8, true)},
+        {"2027-03-14T10:00:00Z", "2027-03-14 03:00:00", hours(-8, true)},
+        {"2027-11-07T05:59:59Z", "2027-11-07 00:59:59", {}},
+        {"2027-11-07T06:30:13Z", "2027-11-07 01:30:13", {}},
+        {"2027-11-07T07:30:14Z", "2027-11-07 01:30:14", {}},
+        {"2027-11-07T08:00:00Z", "2027-11-07 02:00:00", {}},
+        {"2027-11-07T08:59:59Z", "2027-11-07 01:59:59", hours(-8, true)},
+        {"2027-11-07T09:00:00Z", "2027-11-07 01:00:00", hours(-8, true)},
+        // Hours that the device's clock skips, in London, Lord Howe and Chicago.
+        {"2027-03-28T01:20:00Z", "2027-03-27 20:20:00", {}},
+        {"2027-03-28T06:20:00Z", "2027-03-28 01:20:00", {}},
+        {"2027-10-03T07:15:00Z", "2027-10-03 02:15:00", {}},
+        {"2027-03-14T07:58:00Z", "2027-03-14 16:58:00", hours(9, false)},
     };
-    for (const char* device : {"Etc/GMT+12", "America/New_York", "Europe/London", "Pacific/Kiritimati"}) {
+    for (const char* device : devices) {
         const DeviceZone zoned(device);
         for (const auto& [moment, user, zone] : cases) {
             EXPECT_EQ(pdate(dbDateTime, onUsersClock(utc(moment), zone)), user)
-                << device << " " << moment << " " << zone.offset;
+                << device << " " << moment << " " << zone.minutes;
         }
     }
 }
@@ -157,40 +231,58 @@ TEST(Dates, EachPresentIsReadOnItsOwnClock)
     const DeviceZone zoned("Pacific/Kiritimati");
     const ManualClock clock("2026-12-30 11:37:54");
     EXPECT_EQ(pdate(dbDateTime, serverNow()), "2026-12-29 15:37:54");
-    EXPECT_EQ(pdate(dbDateTime, userNow({-8, true})), "2026-12-29 13:37:54");
+    EXPECT_EQ(pdate(dbDateTime, userNow(hours(-8, true))), "2026-12-29 13:37:54");
     EXPECT_EQ(userToday({}), QDate(2026, 12, 29));
     EXPECT_EQ(readDay("", userToday({})), QDate(2026, 12, 29));
     EXPECT_EQ(readDay("+1 day", userToday({})), QDate(2026, 12, 30));
     EXPECT_EQ(readDay("1/5/2024", userToday({})), QDate(2024, 1, 5));
     EXPECT_EQ(readDay("last sunday", userToday({})), QDate(2026, 12, 29));
     // The present and the midnight that a text counts from are the given clock's, a day behind the device's.
-    EXPECT_EQ(pdate(dbDateTime, strtotime("now", userNow({-8, true}))), "2026-12-29 13:37:54");
+    EXPECT_EQ(pdate(dbDateTime, strtotime("now", userNow(hours(-8, true)))), "2026-12-29 13:37:54");
     EXPECT_EQ(pdate(dbDateTime, strtotime("+1 day", serverNow())), "2026-12-30 00:00:00");
     EXPECT_EQ(pdate(dbDateTime, strtotime("yesterday", serverNow())), "2026-12-29 00:00:00");
     EXPECT_EQ(pdate(dbDateTime, readOnClock("not a date", serverNow())), "2026-12-29 15:37:54");
-    EXPECT_EQ(pdate(dbDateTime, readOnClock("0000-00-00", userNow({-8, true}))), "2026-12-29 13:37:54");
+    EXPECT_EQ(pdate(dbDateTime, readOnClock("0000-00-00", userNow(hours(-8, true)))), "2026-12-29 13:37:54");
 
     // A stored time that cannot be read stands for the present of its clock, as no time at all does.
     for (const char* unreadable : {"", "0000-00-00 00:00:00", "not a date"}) {
-        EXPECT_EQ(convertDate(unreadable, Shift::FromServer, {-8, true}), "2026-12-29 13:37:54")
+        EXPECT_EQ(convertDate(unreadable, Shift::FromServer, hours(-8, true)), "2026-12-29 13:37:54")
             << unreadable;
-        EXPECT_EQ(convertDate(unreadable, Shift::ToServer, {-8, true}), "2026-12-29 15:37:54") << unreadable;
+        EXPECT_EQ(convertDate(unreadable, Shift::ToServer, hours(-8, true)), "2026-12-29 15:37:54")
+            << unreadable;
     }
 }
 
-TEST(Dates, DaylightTimeChangesOnItsSundays)
+TEST(Dates, DaylightTimeChangesOnItsSundaysAtTwoInTheMorning)
 {
-    for (const QDate first : {QDate(2025, 3, 9), QDate(2026, 3, 8)})
-        EXPECT_TRUE(isDST(first) && !isDST(first.addDays(-1)));
-    for (const QDate last : {QDate(2025, 11, 1), QDate(2026, 10, 31)})
-        EXPECT_TRUE(isDST(last) && !isDST(last.addDays(1)));
+    // On a clock that keeps standard time: from 02:00 on the second Sunday of March until 01:00, which is
+    // 02:00 daylight time, on the first Sunday of November.
+    for (const char* first : {"2025-03-09 02:00:00", "2026-03-08 02:00:00", "2027-03-14 02:00:00"})
+        EXPECT_TRUE(isDST(showing(first)) && !isDST(showing(first).addSecs(-1))) << first;
+    for (const char* last : {"2025-11-02 01:00:00", "2026-11-01 01:00:00", "2027-11-07 01:00:00"})
+        EXPECT_TRUE(!isDST(showing(last)) && isDST(showing(last).addSecs(-1))) << last;
+    EXPECT_FALSE(isDST(showing("2025-03-08 12:00:00")));
+    EXPECT_TRUE(isDST(showing("2025-11-01 12:00:00")));
+
+    // The server's zone from the system's zone database agrees with the rule since 2007.
+    for (int year = 2007; year <= 2037; ++year) {
+        for (const QDate day : {QDate(year, 3, 1), QDate(year, 11, 1)}) {
+            for (qint64 hour = 0; hour < 24 * 14; ++hour) {
+                const double moment =
+                    double(QDateTime(day, QTime(0, 0), Qt::UTC).toSecsSinceEpoch() + hour * 3600);
+                const QDateTime standard = toDateTime(moment - 6 * 3600);
+                EXPECT_EQ(pdate(dbDateTime, onUsersClock(moment, {})),
+                          pdate(dbDateTime, standard.addSecs(isDST(standard) ? 3600 : 0)));
+            }
+        }
+    }
 }
 
 TEST(Dates, SplitsDatabaseDates)
 {
     const ParsedDate parsed = parseDate("2024-01-05 13:07:09");
     EXPECT_EQ(parsed.month, 0);
-    EXPECT_EQ(parsed.d, QDateTime(QDate(2024, 1, 5), QTime(13, 7, 9)));
+    EXPECT_EQ(parsed.d, QDateTime(QDate(2024, 1, 5), QTime(13, 7, 9), Qt::UTC));
     EXPECT_EQ(parseDate("0000-00-00 00:00:00").d.date(), QDate(1899, 11, 30));
     EXPECT_FALSE(parseDate("").d.isValid());
     EXPECT_FALSE(parseDate("2024-01-05 13:07").d.isValid());

@@ -47,9 +47,10 @@ void SessionStart::_buildProfile()
 {
     _profileBuilder.buildProfileAndContinue([this](const Response& built) {
         if (built.error)
-            _fail(built.msg);
-        else
-            _loadModels();
+            return _fail(built.msg);
+        if (const QString problem = _services.identity.profile.timeZoneProblem(); !problem.isEmpty())
+            _log.logEntry(problem);
+        _loadModels();
     });
 }
 

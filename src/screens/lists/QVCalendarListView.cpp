@@ -68,7 +68,7 @@ void QVCalendarListView::createChildren()
     if (!data.has("start_date"))
         _model().input.page = 1;
     // Today is the user's: the device's clock may be set to another zone.
-    _defaultStart = userToday(context.identity.profile.timeZone());
+    _defaultStart = context.identity.profile.today();
     const QDate start = readDay(data["start_date"].text(), _defaultStart);
     const QDate end = data.has("end_date") ? readDay(data["end_date"].text(), _defaultStart) : start;
     _setRange({_chosenSpan(), start, end});

@@ -46,7 +46,7 @@ QVExpensesListView::QVExpensesListView() : QVListView("expenses", "EXPENSES")
 void QVExpensesListView::createChildren()
 {
     QVListView::createChildren();
-    data = defaultFilters(_today()).merge(data);
+    data = defaultFilters(context.identity.profile.today()).merge(data);
     _model().input.page = 1;
 
     contentArea()->insertWidget(0, _buildViewRow());
@@ -71,7 +71,7 @@ QWidget* QVExpensesListView::_buildViewRow()
     });
 
     _cycle = row->add(SelectBoxFactory::newItem(0, "View By Month"));
-    _cycle->setDataProvider(cyclesOf({}, _today()));
+    _cycle->setDataProvider(cyclesOf({}, context.identity.profile.today()));
     connect(_cycle, &ISelectBox::change, this, &QVExpensesListView::_showFirstPage);
     return row;
 }
@@ -84,17 +84,12 @@ void QVExpensesListView::_buildCycles()
 
 void QVExpensesListView::_offerCycles(const QList<QDate>& months)
 {
-    _cycle->setDataProvider(cyclesOf(months, _today()));
+    _cycle->setDataProvider(cyclesOf(months, context.identity.profile.today()));
     _cycle->setSelectedValue(data["cycle"]);
     _cyclesLoaded = true;
     // The month that was listed has lost its last expense: the rows must be those that the box names.
     if (_cycle->selectedValue() != data["cycle"])
         _showFirstPage();
-}
-
-QDate QVExpensesListView::_today() const
-{
-    return userToday(context.identity.profile.timeZone());
 }
 
 void QVExpensesListView::_setViewType()

@@ -24,7 +24,6 @@ private:
     void _buildCycles();
     void _offerCycles(const QList<QDate>& months);
     /// On the user's clock, which the device's may not share.
-    QDate _today() const;
     void _setViewType();
 
     ISelectBox* _viewType = nullptr;

@@ -18,12 +18,6 @@ constexpr Dp tabletWidth{160};
 constexpr Dp phonePadding{20};
 constexpr auto widestDate = "99/99/9999";
 
-/// The device's clock may be set to another zone than the user's.
-QDate theUsersToday()
-{
-    return userToday(injectContext().identity.profile.timeZone());
-}
-
 } // namespace
 
 DatePicker::DatePicker(const QString& name, const QString& value, FieldType type)
@@ -68,12 +62,13 @@ void DatePicker::setText(const QString& text)
 
 QString DatePicker::dbvalue() const
 {
-    return _dbvalue.isEmpty() ? QString() : pdate(dbDate, readDay(_dbvalue, theUsersToday()));
+    return _dbvalue.isEmpty() ? QString()
+                              : pdate(dbDate, readDay(_dbvalue, injectContext().identity.profile.today()));
 }
 
 QDate DatePicker::date() const
 {
-    return readDay(value(), theUsersToday());
+    return readDay(value(), injectContext().identity.profile.today());
 }
 
 QSize DatePicker::sizeHint() const

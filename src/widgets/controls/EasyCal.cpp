@@ -15,12 +15,6 @@
 namespace qv {
 namespace {
 
-/// The device's clock may be set to another zone than the user's.
-QDate theUsersToday()
-{
-    return userToday(injectContext().identity.profile.timeZone());
-}
-
 // The classes go by the window's pixels, and so do their sizes.
 constexpr int mediumFrom = 500;
 constexpr int largeFrom = 800;
@@ -47,7 +41,7 @@ class DayCell : public Label {
 public:
     DayCell(QDate day, int side, bool flagged)
         : Label(QString::number(day.day()), flagged ? Text::BodyStrong : Text::Body), _side(side),
-          _isToday(day == theUsersToday()), _flagged(flagged)
+          _isToday(day == injectContext().identity.profile.today()), _flagged(flagged)
     {
         theme::setStyleName(this, flagged ? "ecDay ecHasEventsFlag" : "ecDay");
         setAccessibleName(pdate("F j, Y", day) + (flagged ? ", has events" : ""));
@@ -133,14 +127,14 @@ QString EasyCal::value() const
 
 void EasyCal::setValue(QDate date)
 {
-    _valueDate = date.isValid() ? date : theUsersToday();
+    _valueDate = date.isValid() ? date : injectContext().identity.profile.today();
     _rebuild();
 }
 
 void EasyCal::setValue(const Value& date)
 {
     setValue(date.isNumber() ? toDateTime(date.number() / 1000).date()
-                             : readDay(date.text(), theUsersToday()));
+                             : readDay(date.text(), injectContext().identity.profile.today()));
 }
 
 void EasyCal::setNumberOfMonths(int months)
