@@ -313,6 +313,11 @@ QDateTime onUsersClock(double moment, TimeZone zone)
     return toDateTime(double(offsetAt(qint64(whole), zone)) + moment);
 }
 
+QDateTime asShownOnClock(const QDateTime& reading, TimeZone zone)
+{
+    return toDateTime(moveReading(secondsOf(reading), zone, zone));
+}
+
 QDateTime serverNow()
 {
     return onUsersClock(now(), TimeZone());

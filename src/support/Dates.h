@@ -96,6 +96,9 @@ double convertDateToSeconds(const QString& text, Shift direction, TimeZone zone)
 /// What the zone's clock showed at `moment`, as a reading: format it with `pdate` and count days on it, but
 /// never read it as a moment. Invalid when the moment is.
 QDateTime onUsersClock(double moment, TimeZone zone);
+/// `reading` as the zone's clock shows the moment that it names: a time that the clock skips is moved on by the
+/// change (02:30 on the day that daylight time begins is 03:30), and any other stays as it is.
+QDateTime asShownOnClock(const QDateTime& reading, TimeZone zone);
 /// The present on the server's clock, US Central, as a reading. Every time that is sent to the server, stored
 /// beside the server's, or compared with a stored time is read from it.
 QDateTime serverNow();

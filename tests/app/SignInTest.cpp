@@ -1,4 +1,5 @@
 #include "app/AppTest.h"
+#include "support/Json.h"
 
 namespace qv {
 namespace {
@@ -165,6 +166,16 @@ TEST_F(SignInTest, APinThatCannotBeSavedIsReported)
     client.queryCore("DROP TABLE pns");
     EXPECT_TRUE(await([&](auto done) { app().openSetupPin(done); }).error);
     EXPECT_THAT(popups.notices.last(), Says("while saving your pin-code"));
+}
+
+TEST_F(SignInTest, AProfileZoneThatCannotBeReadIsTheServersAndIsLogged)
+{
+    service.patchProfile(email.toStdString(), R"({"tz": {"offset": "5.5.5", "dst": "0"}})");
+    client.signIn();
+    EXPECT_EQ(client.core().identity.profile.timeZone(), TimeZone());
+    const QString logged = json_encode(Value::list(backend.requests("appLog")))
+                           + json_encode(Value::list(client.queryCore("SELECT entry FROM appLog")));
+    EXPECT_TRUE(logged.contains(R"(time zone offset cannot be read (offset \"5.5.5\")")) << logged;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "kit/Environment.h"
 #include "kit/ManualClock.h"
 #include "support/Days.h"
+#include "support/Profile.h"
 
 #include <cmath>
 
@@ -276,6 +277,45 @@ TEST(Dates, DaylightTimeChangesOnItsSundaysAtTwoInTheMorning)
             }
         }
     }
+}
+
+TEST(Dates, AProfilesZoneIsItsOffsetInMinutesOrWhenThatCannotBeReadTheServers)
+{
+    const struct {
+        const char* tz;
+        TimeZone zone;
+        bool read = true;
+    } cases[] = {
+        {R"({"offset": "-6", "dst": "1"})", {}},
+        {R"({"offset": "-5", "dst": "1"})", hours(-5, true)},
+        {R"({"offset": "9", "dst": "0"})", hours(9, false)},
+        {R"({"offset": 0, "dst": 0})", hours(0, false)},
+        {R"({"offset": "0", "dst": "1"})", hours(0, true)},
+        {R"({"offset": "5.5", "dst": "0"})", {330, false}},
+        {R"({"offset": "5.75", "dst": 0})", {345, false}},
+        {R"({"offset": "-3.5", "dst": "1"})", {-210, true}},
+        {R"({"offset": "+14", "dst": "0"})", hours(14, false)},
+        {R"({"offset": "-12", "dst": "0"})", hours(-12, false)},
+        {R"({"offset": "", "dst": "0"})", {}, false},
+        {R"({"offset": "abc", "dst": "0"})", {}, false},
+        {R"({"offset": "5.5.5", "dst": "0"})", {}, false},
+        {R"({"offset": "5abc", "dst": "0"})", {}, false},
+        {R"({"offset": "99", "dst": "0"})", {}, false},
+        {R"({"offset": "-12.5", "dst": "0"})", {}, false},
+        {R"({"offset": "9", "dst": "2"})", {}, false},
+        {R"({"offset": "9", "dst": ""})", {}, false},
+        {R"({"offset": "9"})", {}, false},
+        {R"({"dst": "0"})", {}, false},
+        {R"("")", {}, false},
+    };
+    for (const auto& [tz, zone, read] : cases) {
+        const Profile profile(Value::record({{"tz", json(tz)}}));
+        EXPECT_EQ(profile.timeZone(), zone) << tz;
+        EXPECT_EQ(profile.timeZoneProblem().isEmpty(), read) << tz;
+    }
+    // Only a profile without a zone takes the server's, as it should, with nothing to say.
+    EXPECT_EQ(Profile().timeZone(), TimeZone());
+    EXPECT_EQ(Profile().timeZoneProblem(), "");
 }
 
 TEST(Dates, SplitsDatabaseDates)

@@ -185,8 +185,12 @@ void QVRecordViewCalendar::setEndTime()
 {
     QVFormItem* start = _item("start");
     QVFormItem* end = _item("end");
-    if (start && end && !start->value().isEmpty())
-        end->setValue(pdate(shownTime, _timeOf(start) + _eventLength));
+    if (start && end && !start->value().isEmpty()) {
+        // The length is of time that passes: an end in the hour that the user's clock skips as daylight time
+        // begins is shown as that clock reads it.
+        const QDateTime later = toDateTime(_timeOf(start) + _eventLength);
+        end->setValue(pdate(shownTime, asShownOnClock(later, context.identity.profile.timeZone())));
+    }
 }
 
 void QVRecordViewCalendar::validateEventRange()
