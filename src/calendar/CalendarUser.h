@@ -29,7 +29,6 @@ struct CalendarUser {
     /// `now` in the form of `userNow`, for `strtotime`: what a time on the user's clock counts from.
     QDateTime present() const
     {
-        // Read by its parts, since an hour that the device's clock skips is no less a time on the user's.
         const QDate date = QDate::fromString(now.left(10), u"yyyy-MM-dd");
         const QTime time = QTime::fromString(now.mid(11), u"HH:mm:ss");
         return date.isValid() && time.isValid() ? QDateTime(date, time, Qt::UTC) : userNow(zone);

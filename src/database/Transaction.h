@@ -59,7 +59,7 @@ public:
 
     /// The field definitions as they were when the job was handed in.
     const TableModels& models() const { return _models; }
-    /// The local time at which the job was handed in, as "Y-m-d H:i:s".
+    /// The server's clock when the job was handed in, as "Y-m-d H:i:s".
     const QString& now() const { return _now; }
 
     /// The tables that exist now.

@@ -5,7 +5,8 @@
 
 namespace qv {
 
-/// Writes a local time by format letters; any other character is copied.
+/// Writes a time by format letters, by its own date and time of day whatever its zone; any other character is
+/// copied.
 ///
 ///     d 05    j 5    D Fri    l Friday    w 0-6 and N 1-7, from Sunday    t days in the month
 ///     m 01    n 1    M Jan    P Jan.      F January    Y 2024    y 24
