@@ -4,18 +4,12 @@
 
 #include <QDateTime>
 
-/// Two kinds of time pass through here, both as seconds since 1970 or as a QDateTime:
-///
-/// - a moment (`now`, `serverTimeToSeconds`), for what elapses and for telling one zone's clock from
-/// another's;
-/// - a reading of a clock, the server's or the user's: a date and time of day held in UTC only so that no
-/// zone
-///   moves it. Every text is read into one (`strtotime`, `parseDate`) and written from one (`pdate`), and
-///   every step of days or hours on it is zone-free. `onUsersClock` turns a moment into a reading, and
-///   `convertDate` one clock's reading into another's.
-///
-/// The device's own zone plays no part anywhere: not its day, nor an hour that it skips or shows twice. Any
-/// thread.
+/// Two kinds of time pass through here, as seconds since 1970 or as a QDateTime. A moment (`now`,
+/// `serverTimeToSeconds`) is for what elapses. A reading of a clock, the server's or the user's, is a date
+/// and time of day held in UTC only so that no zone moves it: every text is read into one (`strtotime`,
+/// `parseDate`) and written from one (`pdate`), and every step of days or hours on it is zone-free.
+/// `onUsersClock` turns a moment into a reading, and `convertDate` one clock's reading into the other's. The
+/// device's own zone plays no part: not its day, nor an hour that it skips or shows twice. Any thread.
 
 namespace qv {
 
@@ -96,8 +90,8 @@ double convertDateToSeconds(const QString& text, Shift direction, TimeZone zone)
 /// What the zone's clock showed at `moment`, as a reading: format it with `pdate` and count days on it, but
 /// never read it as a moment. Invalid when the moment is.
 QDateTime onUsersClock(double moment, TimeZone zone);
-/// `reading` as the zone's clock shows the moment that it names: a time that the clock skips is moved on by the
-/// change (02:30 on the day that daylight time begins is 03:30), and any other stays as it is.
+/// `reading` as the zone's clock shows the moment that it names: a time that the clock skips is moved on by
+/// the change (02:30 on the day that daylight time begins is 03:30), and any other stays as it is.
 QDateTime asShownOnClock(const QDateTime& reading, TimeZone zone);
 /// The present on the server's clock, US Central, as a reading. Every time that is sent to the server, stored
 /// beside the server's, or compared with a stored time is read from it.
