@@ -34,6 +34,7 @@ TEST(Settings, ReadsTopLevelKeysAsTheyStand)
     EXPECT_EQ(settings.data.siteUrl, "http://crm.example");
     EXPECT_EQ(settings.data.supportPhone, "(555) 010-2000");
     EXPECT_TRUE(succeeded(load(required + "urlBase=http://127.0.0.1:8080/")));
+    EXPECT_TRUE(succeeded(load("\xEF\xBB\xBF" + required))) << "after a byte order mark";
 }
 
 TEST(Settings, NamesTheKeyThatIsMissingOrMalformed)
