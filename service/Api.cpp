@@ -13,7 +13,7 @@ Api::Api(const Options& options)
 {
     database.run("CREATE TABLE IF NOT EXISTS _log (date TEXT, call TEXT, entry TEXT)");
     if (store.row("users", managerId).empty())
-        database.transact([&] { addSampleCompany(store, clock.localDay(), options); });
+        database.transact([&] { addSampleCompany(store, clock.day(), options); });
     signIns.allow(managerEmail, options.password, managerId);
     signIns.allow(liaisonEmail, options.password, liaisonId);
 }

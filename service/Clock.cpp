@@ -33,12 +33,10 @@ std::string Clock::date(std::int64_t later) const
     return dateTimeText(moment - lagBehindUtc(moment));
 }
 
-sys_days Clock::localDay() const
+sys_days Clock::day() const
 {
-    const std::time_t moment = now();
-    std::tm local{};
-    localtime_r(&moment, &local);
-    return year(local.tm_year + 1900) / (local.tm_mon + 1) / local.tm_mday;
+    const sys_seconds moment{seconds(now())};
+    return floor<days>(moment - lagBehindUtc(moment));
 }
 
 std::int64_t Clock::secondsOf(const std::string& date)

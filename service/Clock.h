@@ -15,8 +15,8 @@ public:
     std::int64_t now() const;
     /// "Y-m-d H:i:s", now or some seconds later.
     std::string date(std::int64_t later = 0) const;
-    /// The day on this machine's calendar, which is what a client beside it calls today.
-    std::chrono::sys_days localDay() const;
+    /// The day on the service's clock, whatever this machine's zone: the sample company's today.
+    std::chrono::sys_days day() const;
 
     /// Reads a date text; 0 when it is none. In the hour that repeats in autumn it gives the
     /// earlier moment, so that "changes since" may repeat a change but never skips one.

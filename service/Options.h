@@ -43,7 +43,7 @@ struct Options {
     std::string password = samplePassword;
 
     /// Seconds since 1970 at which the clock stands still; without it the real clock runs. The
-    /// sample is dated relative to the local day of this moment.
+    /// sample is dated relative to the day of this moment on the service's clock.
     std::optional<std::int64_t> time = {};
     int pageRows = 1000;
     /// False sends the integer columns of records as JSON numbers.

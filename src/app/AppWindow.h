@@ -20,6 +20,9 @@ public:
 
     /// Builds the form anew, if the active screen is the sign-in screen.
     virtual void setupLoginForm(bool allowPin, const QString& email) = 0;
+    /// The installation's check failed with this message: the sign-in screen shows it in place of the form,
+    /// with a button that runs the check again (`QVApp::retryStart`).
+    virtual void showStartFailure(const QString& message) = 0;
     /// Gives that form's password field the focus.
     virtual void focusPassword() = 0;
     /// Asks for a new PIN, twice. `entered` runs once the box has closed; without a PIN after "Cancel".

@@ -20,6 +20,11 @@ bool QVApp::verified() const
     return _parts->startup.verified();
 }
 
+void QVApp::retryStart()
+{
+    _parts->startup.retry();
+}
+
 QString QVApp::versionNo()
 {
     return applicationVersion();

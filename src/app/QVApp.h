@@ -29,6 +29,8 @@ public:
     void start();
     /// Whether the installation has passed its check.
     bool verified() const;
+    /// Checks the installation again after it failed, and builds the sign-in form if it passes now.
+    void retryStart();
     static QString versionNo();
     void exit();
 

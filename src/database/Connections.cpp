@@ -105,7 +105,8 @@ ResponseOf<bool> Connections::prepareKeys() const
 
 ResponseOf<Encryption> Connections::_getEncryption(const QString& dbName, const QString& email) const
 {
-    const ResponseOf<EncryptionKeys> keys = EncryptionKeys::loadOrCreate(_keyFile);
+    // Made only at the start, which sets aside what the keys that were lost had opened.
+    const ResponseOf<EncryptionKeys> keys = EncryptionKeys::load(_keyFile);
     if (keys.error)
         return keys.outcome();
     return Responses::of(Encryption{dbName == coreDatabase ? keys.data.coreKey() : keys.data.userKey(email)});

@@ -26,7 +26,9 @@ public:
     Dbhandler(const Storage& storage, Identity& identity, Log& log);
     Q_DISABLE_COPY_MOVE(Dbhandler)
 
-    // Connections and files. An empty `conName` always means the signed-in user's database.
+    // Connections and files. An empty `conName` always means the signed-in user's database. Each open reads
+    // the key file, which `prepareKeys` must have made: a key file that cannot be read fails it with
+    // `FailureKind::Keys`.
 
     ResponseOf<Opened> connect(const QString& dbName, bool create = false);
     /// The key of a user database depends on `globals.email`: set it first.

@@ -7,6 +7,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryFile>
 
+#include <cerrno>
+#include <cstring>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -43,8 +46,15 @@ void syncDirectory(const QString& directory)
     ::close(handle);
 }
 
+Response keysError(const QString& message)
+{
+    Response error = Responses::error(message);
+    error.kind = FailureKind::Keys;
+    return error;
+}
+
 /// The file appears whole or not at all, and is on the disk before any database depends on it.
-bool create(const QString& path)
+Response create(const QString& path)
 {
     const QString directory = QFileInfo(path).absolutePath();
     QDir().mkpath(directory);
@@ -54,13 +64,18 @@ bool create(const QString& path)
             .toLatin1();
     // A temporary file is its owner's alone, and renaming it never replaces another.
     QTemporaryFile file(path);
-    const bool written =
-        file.open() && file.write(settings) == settings.size() && file.flush() && ::fsync(file.handle()) == 0;
-    if (!written || !file.rename(path))
-        return false;
+    const auto cannotMake = [&path](const QString& reason) {
+        return keysError(QString("Cannot make the key file %1: %2").arg(path, reason));
+    };
+    if (!file.open() || file.write(settings) != settings.size() || !file.flush())
+        return cannotMake(file.errorString());
+    if (::fsync(file.handle()) != 0)
+        return cannotMake(QString::fromLocal8Bit(std::strerror(errno)));
+    if (!file.rename(path))
+        return cannotMake(file.errorString());
     file.setAutoRemove(false);
     syncDirectory(directory);
-    return true;
+    return Responses::success();
 }
 
 QString setting(const QStringList& lines, const QString& name)
@@ -85,9 +100,11 @@ QByteArray generateEncryptionKey(const QString& text)
 
 ResponseOf<EncryptionKeys> EncryptionKeys::loadOrCreate(const QString& path)
 {
-    // Another process may have made it first.
-    if (!QFile::exists(path) && !create(path) && !QFile::exists(path))
-        return Responses::error("Cannot make the key file " + path + ".");
+    if (!QFile::exists(path)) {
+        // Another process may have made it first.
+        if (const Response made = create(path); made.error && !QFile::exists(path))
+            return made;
+    }
     return load(path);
 }
 
@@ -123,7 +140,7 @@ ResponseOf<QByteArray> EncryptionKeys::read(const QString& path)
     if (file.open(QIODevice::ReadOnly))
         content = file.readAll();
     if (file.error() != QFile::NoError)
-        return Responses::error(QString("Cannot read the key file %1: %2").arg(path, file.errorString()));
+        return keysError(QString("Cannot read the key file %1: %2").arg(path, file.errorString()));
     return Responses::of(content);
 }
 
@@ -134,7 +151,7 @@ ResponseOf<EncryptionKeys> EncryptionKeys::parse(const QString& path, const QByt
                               setting(lines, "keySuffix")};
     if (keys.cryptSalt.size() != saltLength || keys.keyPrefix.size() != affixLength
         || keys.keySuffix.size() != affixLength)
-        return Responses::error("The key file " + path + " is damaged.");
+        return keysError("The key file " + path + " is damaged.");
     return Responses::of(keys);
 }
 

@@ -33,6 +33,14 @@ QString webAddress(QString& value)
     return isWeb && isBase ? "" : "must be an http or https address without a query";
 }
 
+/// The probe's path follows it.
+QString siteAddress(QString& value)
+{
+    if (QString fault = webAddress(value); !fault.isEmpty())
+        return fault;
+    return QUrl(value).path().isEmpty() ? "" : "must be a scheme and host alone, such as https://crm.example";
+}
+
 QString apiAddress(QString& value)
 {
     if (QString fault = webAddress(value); !fault.isEmpty())
@@ -65,26 +73,53 @@ struct Key {
 
 constexpr Key keys[] = {
     {"urlBase", &Settings::urlBase, apiAddress, true},     {"api_key", &Settings::api_key, anyText, true},
-    {"siteUrl", &Settings::siteUrl, webAddress, true},     {"supportPhone", &Settings::supportPhone, anyText},
+    {"siteUrl", &Settings::siteUrl, siteAddress, true},    {"supportPhone", &Settings::supportPhone, anyText},
     {"androidStoreUrl", &Settings::androidStoreUrl, link}, {"appleStoreUrl", &Settings::appleStoreUrl, link},
     {"appleMapsUrl", &Settings::appleMapsUrl, link},       {"webMapsUrl", &Settings::webMapsUrl, webAddress},
     {"caFile", &Settings::caFile, certificateFile},
 };
 
-/// The keys above the first section. Not QSettings: that reads commas, backslashes and "@" in a value as
-/// syntax.
-QHash<QString, QString> topLevelKeys(const QString& ini)
+bool isKey(const QString& name)
 {
-    QHash<QString, QString> values;
-    for (const QString& rawLine : ini.split(u'\n')) {
-        const QString line = rawLine.trimmed();
-        if (line.startsWith(u'[') && line != u"[General]")
+    return std::any_of(std::begin(keys), std::end(keys),
+                       [&name](const Key& key) { return name == key.name; });
+}
+
+/// A value and the line that it stands on, from 1.
+struct Line {
+    QString value;
+    qsizetype number = 0;
+};
+
+/// The keys above the first section. Not QSettings: that reads commas, backslashes and "@" in a value as
+/// syntax, and passes over what it cannot read. Fails with the line of anything that is not one of the keys.
+ResponseOf<QHash<QString, Line>> topLevelKeys(const QString& path, const QString& ini)
+{
+    QHash<QString, Line> lines;
+    const QStringList texts = ini.split(u'\n');
+    for (qsizetype at = 0; at < texts.size(); ++at) {
+        const QString text = texts[at].trimmed();
+        if (text.isEmpty() || text.startsWith(u';') || text.startsWith(u'#') || text == u"[General]")
+            continue;
+        if (text.startsWith(u'['))
             break;
-        const QString value = line.section(u'=', 1).trimmed();
-        const bool quoted = value.size() > 1 && value.startsWith(u'"') && value.endsWith(u'"');
-        values[line.section(u'=', 0, 0).trimmed()] = quoted ? value.sliced(1).chopped(1) : value;
+        const auto fault = [&](const QString& what) {
+            return Responses::error(QString("%1, line %2: %3").arg(path, QString::number(at + 1), what));
+        };
+        const QString name = text.section(u'=', 0, 0).trimmed();
+        if (!text.contains(u'=') || name.isEmpty())
+            return fault(QString(R"("%1" is not a setting)").arg(text));
+        if (!isKey(name))
+            return fault("there is no setting " + name);
+        QString value = text.section(u'=', 1).trimmed();
+        if (value.startsWith(u'"')) {
+            if (value.size() < 2 || !value.endsWith(u'"'))
+                return fault("the setting " + name + " opens a quote that it does not close");
+            value = value.sliced(1).chopped(1);
+        }
+        lines[name] = {value, at + 1};
     }
-    return values;
+    return Responses::of(lines);
 }
 
 } // namespace
@@ -96,15 +131,21 @@ ResponseOf<Settings> Settings::load(const QString& path)
         return Responses::error(
             QString("Cannot read the settings file %1: %2").arg(path, file.errorString()));
 
-    const QHash<QString, QString> values = topLevelKeys(QString::fromUtf8(file.readAll()));
+    const ResponseOf<QHash<QString, Line>> lines = topLevelKeys(path, QString::fromUtf8(file.readAll()));
+    if (lines.error)
+        return lines.outcome();
     Settings settings;
     for (const Key& key : keys) {
-        QString value = values.value(key.name);
+        auto [value, number] = lines.data.value(key.name);
         if (value.isEmpty() && !key.required)
             continue;
-        if (const QString fault = value.isEmpty() ? "is missing" : key.check(value); !fault.isEmpty())
-            return Responses::error(QString("%1: the setting %2 %3").arg(path, key.name, fault));
-        settings.*key.member = value;
+        const QString fault = value.isEmpty() ? "is missing" : key.check(value);
+        if (fault.isEmpty()) {
+            settings.*key.member = value;
+            continue;
+        }
+        const QString where = number > 0 ? QString("%1, line %2").arg(path, QString::number(number)) : path;
+        return Responses::error(QString("%1: the setting %2 %3").arg(where, key.name, fault));
     }
     return Responses::of(settings);
 }

@@ -18,6 +18,12 @@ void ScreenHost::setupLoginForm(bool allowPin, const QString& email)
         login->setupChildren(allowPin, email);
 }
 
+void ScreenHost::showStartFailure(const QString& message)
+{
+    if (auto* login = qobject_cast<LoginView*>(_tabs.activeView()))
+        login->showStartFailure(message);
+}
+
 void ScreenHost::focusPassword()
 {
     if (auto* login = qobject_cast<LoginView*>(_tabs.activeView()))

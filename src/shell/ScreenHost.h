@@ -13,6 +13,7 @@ public:
     ScreenHost(QVTabbedViewNavigator& tabs, PopupService& popups);
 
     void setupLoginForm(bool allowPin, const QString& email) override;
+    void showStartFailure(const QString& message) override;
     void focusPassword() override;
     void askForPin(PinEntered entered) override;
     void pushDashboard(Action shown) override;

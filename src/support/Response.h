@@ -17,6 +17,9 @@ enum class FailureKind : quint8 {
     /// key, and will not read later either. A file that cannot be opened at the moment, on a full disk or
     /// while another process holds it, fails as `Other`.
     Unreadable,
+    /// The installation's key file cannot be read, or made, at the moment. The message names the file and
+    /// says why; the databases are as they were, and open again once it can be read.
+    Keys,
 };
 
 /// How an operation ended, without its payload.

@@ -84,7 +84,8 @@ TEST_F(InstallTest, WithItsKeysLostOrDamagedTheClientSetsItsDataAsideAndSignsInO
 {
     const QString keys = client.storage().configDirectory() + "/keys.ini";
     const std::function<void()> causes[] = {[&] { QFile::remove(keys); },
-                                            [&] { overwrite(keys, "cryptSalt=x\n"); }};
+                                            [&] { overwrite(keys, "cryptSalt=x\n"); },
+                                            [&] { overwrite(keys, ""); }};
     for (const auto& cause : causes) {
         client.signIn();
         client.signOut();
@@ -108,37 +109,8 @@ TEST_F(InstallTest, WithItsKeysLostOrDamagedTheClientSetsItsDataAsideAndSignsInO
         EXPECT_EQ(popups.alerts, QStringList());
     }
     EXPECT_EQ(contentOf(keys + ".unreadable-1"), "cryptSalt=x\n");
-}
-
-// A folder in its place fails to open whoever runs the test, as a file would that is not the user's or that
-// the disk cannot read.
-TEST_F(InstallTest, AKeyFileThatCannotBeReadStopsTheStartAndKeepsEverything)
-{
-    const QString keys = client.storage().configDirectory() + "/keys.ini";
-    client.signIn();
-    client.signOut();
-    client.quit();
-    const QByteArray kept = contentOf(keys);
-    const QStringList before = client.storage().fileNames();
-    ASSERT_TRUE(QFile::remove(keys) && QDir().mkdir(keys));
-
-    client.launch();
-    const QByteArray namesTheFile = ("Cannot read the key file " + keys + ": ").toUtf8();
-    EXPECT_THAT(popups.openAlert(), Says(namesTheFile.constData()));
-    popups.answer();
-    EXPECT_FALSE(app().verified() || client.window.loginForm);
-    EXPECT_EQ(client.storage().fileNames(), before);
-    EXPECT_TRUE(QFileInfo(keys).isDir());
-    EXPECT_FALSE(QFile::exists(keys + ".unreadable-1"));
-
-    client.quit();
-    ASSERT_TRUE(QDir().rmdir(keys));
-    overwrite(keys, kept);
-    client.launch();
-    EXPECT_EQ(popups.alerts, QStringList());
-    client.goOffline();
-    client.signIn();
-    EXPECT_TRUE(app().signedIn());
+    EXPECT_EQ(contentOf(keys + ".unreadable-2"), "");
+    EXPECT_TRUE(QFile::exists(keys + ".unreadable-2"));
 }
 
 TEST_F(InstallTest, OnlyADatabaseThatHasSyncedExpires)

@@ -1,5 +1,6 @@
 #include "driver/Journey.h"
 
+#include <QDir>
 #include <QProcess>
 
 using namespace std::chrono_literals;
@@ -231,6 +232,35 @@ TEST(SignInJourney, SignsInAgainOnlineAfterItsKeysWereLost)
         journey.tap("No");
         EXPECT_TRUE(journey.shows("Sync finished."));
         journey.screenshot(QString("signin-keys-lost-signed-in-%1").arg(name));
+        journey.tap("Contacts tab");
+        EXPECT_TRUE(journey.showsPart("Hartman"));
+    }
+}
+
+TEST(SignInJourney, AKeyFileThatCannotBeReadIsTriedAgainOnceItIsBack)
+{
+    for (const auto& [device, name] : {std::pair(phone(), "phone"), std::pair(tablet(), "tablet")}) {
+        Journey journey(device);
+        journey.signIn();
+        journey.signOut();
+        journey.quit();
+        const QString keys = journey.storage().configDirectory() + "/keys.ini";
+        ASSERT_TRUE(QFile::rename(keys, keys + ".away") && QDir().mkdir(keys));
+        journey.launch();
+        const QString message = "Cannot read the key file " + keys + ": file to open is a directory";
+        dismiss(journey, message);
+        EXPECT_TRUE(journey.shows(message));
+        journey.screenshot(QString("signin-keys-unreadable-%1").arg(name));
+        journey.tap("Try Again");
+        dismiss(journey, message);
+
+        ASSERT_TRUE(QDir().rmdir(keys) && QFile::rename(keys + ".away", keys));
+        journey.tap("Try Again");
+        EXPECT_TRUE(journey.shows(emailForm));
+        journey.screenshot(QString("signin-keys-back-%1").arg(name));
+        journey.goOffline();
+        logIn(journey);
+        EXPECT_TRUE(journey.shows("Working Offline"));
         journey.tap("Contacts tab");
         EXPECT_TRUE(journey.showsPart("Hartman"));
     }

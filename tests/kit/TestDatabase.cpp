@@ -44,6 +44,7 @@ TestDatabase::TestDatabase()
                                               {"first_name", "Pat"},
                                               {"last_name", "Lane"},
                                               {"levels_id", userLevel}}));
+    EXPECT_TRUE(succeeded(db.prepareKeys()));
     EXPECT_TRUE(succeeded(await([&](auto done) { db.connecta(identity.udb, true, done); })));
     for (const char* statement : baseTables)
         run(statement);

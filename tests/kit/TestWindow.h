@@ -27,12 +27,15 @@ struct TestWindow final : AppWindow {
 
     /// The form that was built last.
     std::optional<LoginForm> loginForm;
+    /// What the sign-in screen shows in place of the form.
+    QString startFailure;
     bool showsDashboard = false;
     int pageRefreshes = 0;
     int countRefreshes = 0;
     QList<RecordView> recordViews;
 
     void setupLoginForm(bool allowPin, const QString& email) override { loginForm = {allowPin, email}; }
+    void showStartFailure(const QString& message) override { startFailure = message; }
     void focusPassword() override {}
     void askForPin(PinEntered entered) override { entered(newPin); }
     void pushDashboard(Action shown) override

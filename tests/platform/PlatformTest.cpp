@@ -26,14 +26,15 @@ const QByteArray required =
 
 TEST(Settings, ReadsTopLevelKeysAsTheyStand)
 {
-    const auto settings =
-        load("; a comment\n" + required + "supportPhone=\"(555) 010-2000\"\n[other]\napi_key=no\n");
+    const auto settings = load("; a comment\n# another\n\n[General]\n" + required
+                               + "supportPhone=\"(555) 010-2000\"\n[other]\napi_key=no\nnot a setting\n");
     ASSERT_TRUE(succeeded(settings));
     EXPECT_EQ(settings.data.urlBase, "https://crm.example/api/");
     EXPECT_EQ(settings.data.api_key, "a$b,c=;!");
     EXPECT_EQ(settings.data.siteUrl, "http://crm.example");
     EXPECT_EQ(settings.data.supportPhone, "(555) 010-2000");
     EXPECT_TRUE(succeeded(load(required + "urlBase=http://127.0.0.1:8080/")));
+    EXPECT_TRUE(succeeded(load("\xEF\xBB\xBF" + required))) << "after a byte order mark";
 }
 
 TEST(Settings, NamesTheKeyThatIsMissingOrMalformed)
@@ -52,6 +53,28 @@ TEST(Settings, NamesTheKeyThatIsMissingOrMalformed)
     notPem.close();
     EXPECT_THAT(load(required + "caFile=" + notPem.fileName().toUtf8()).msg.toStdString(),
                 testing::HasSubstr("caFile"));
+}
+
+TEST(Settings, NamesTheLineThatSaysNothing)
+{
+    const struct {
+        QByteArray line;
+        QString says;
+    } cases[] = {
+        {"urlBase https://crm.example/api", R"("urlBase https://crm.example/api" is not a setting)"},
+        {"supportphone=555-0100", "there is no setting supportphone"},
+        {"siteUrl=https://crm.example/portal",
+         "the setting siteUrl must be a scheme and host alone, such as https://crm.example"},
+        {"api_key=\"a$b", "the setting api_key opens a quote that it does not close"},
+        {"siteUrl=\"https://crm.example", "the setting siteUrl opens a quote that it does not close"},
+        {"supportPhone=\"", "the setting supportPhone opens a quote that it does not close"},
+    };
+    for (const auto& [line, says] : cases) {
+        const auto settings = load(required + line + "\n");
+        EXPECT_TRUE(settings.error && settings.msg.endsWith(", line 4: " + says))
+            << line.toStdString() << ": " << (settings.error ? settings.msg.toStdString() : "taken");
+    }
+    EXPECT_TRUE(succeeded(load(required + "api_key=a\"b\"")));
 }
 
 TEST(Storage, IsOpenToItsOwnerOnly)

@@ -1,4 +1,5 @@
 #include "WireClient.h"
+#include "kit/Environment.h"
 #include "service/Clock.h"
 #include "service/Definitions.h"
 
@@ -149,6 +150,34 @@ TEST(ServiceSample, IsRepeatableAndEveryRelationHasItsTarget)
             for (const Row& row : rows)
                 ASSERT_TRUE(row.at(name) == "0" || targets.contains(row.at(name))) << table << "." << name;
         }
+    }
+}
+
+// A client on the service's clock opens its calendar on that day, whatever this machine's zone: that day's
+// visits are still to do, and the day before's are done.
+TEST(ServiceSample, IsDatedOnTheServersDayWhateverTheMachinesZone)
+{
+    constexpr std::int64_t minute = 60;
+    const struct {
+        const char* zone;
+        std::int64_t time;
+        std::string today, dayBefore;
+    } cases[] = {
+        // 23:46 on the service's clock, when it is the next day in both zones.
+        {"UTC", wednesday + 826 * minute, "2026-03-04", "2026-03-03"},
+        {"Asia/Tokyo", wednesday + 826 * minute, "2026-03-04", "2026-03-03"},
+        // 0:15, when it is the day before there.
+        {"Pacific/Honolulu", wednesday + 855 * minute, "2026-03-05", "2026-03-04"},
+    };
+    for (const auto& [zone, time, today, dayBefore] : cases) {
+        SCOPED_TRACE(zone);
+        const qv::DeviceZone machine(zone);
+        const Service service({.time = time});
+        std::map<std::string, std::set<std::string>> completeOn;
+        for (const Row& event : service.rows("events"))
+            completeOn[event.at("start").substr(0, 10)].insert(event.at("complete"));
+        EXPECT_EQ(completeOn[today], std::set<std::string>{"No"});
+        EXPECT_EQ(completeOn[dayBefore], std::set<std::string>{"Yes"});
     }
 }
 

@@ -54,5 +54,22 @@ TEST(ProgramTest, AnswersOrRefusesInOneLineWithoutADisplay)
     }
 }
 
+// Nothing is built or started before the display is looked for.
+TEST(ProgramTest, TheRunScriptGivesTheREADMEsAdviceAndFailsWithoutADisplay)
+{
+    const QString advice = "xvfb-run -s '-screen 0 1280x1024x24' ./run";
+    QFile readme(QV_SOURCE_DIR "/README.md");
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString(readme.readAll()).contains(advice));
+
+    QProcess run;
+    run.setEnvironment({"PATH=" + qEnvironmentVariable("PATH")});
+    run.start("bash", {QV_SOURCE_DIR "/run"});
+    ASSERT_TRUE(run.waitForFinished());
+    const QString errors = run.readAllStandardError();
+    EXPECT_EQ(run.exitCode(), 1) << errors;
+    EXPECT_TRUE(errors.contains(advice)) << errors;
+}
+
 } // namespace
 } // namespace qv

@@ -21,11 +21,19 @@ void Startup::schedule()
     _timer.startOnce(delay, [this] { _run(); });
 }
 
+void Startup::retry()
+{
+    if (!_verified)
+        _run();
+}
+
 void Startup::_run()
 {
     const ResponseOf<QString> checked = verifyInstall();
-    if (checked.error)
+    if (checked.error) {
+        _services.window.showStartFailure(checked.msg);
         return _services.popups.alert(checked.msg);
+    }
     _installation.load();
     _services.window.setupLoginForm(true, {});
     if (!checked.data.isEmpty())

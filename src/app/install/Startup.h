@@ -10,8 +10,9 @@ class AppLog;
 class InstallationRecord;
 class VersionCheck;
 
-/// The step that makes the installation ready for a sign-in. When it fails, the user is told and the sign-in
-/// screen stays without its form.
+/// The step that makes the installation ready for a sign-in. When it fails, as while the key file cannot be
+/// read, the user is told why, and the sign-in screen shows that in place of its form, with a way to try
+/// again.
 class Startup {
 public:
     /// Gives the window time to show, and the connection time to be found.
@@ -21,6 +22,8 @@ public:
             VersionCheck& versionCheck);
 
     void schedule();
+    /// Runs the step again after it failed; nothing once it has passed.
+    void retry();
     bool verified() const { return _verified; }
 
 private:

@@ -24,7 +24,7 @@ void OfflineSignIn::offlineLoginAction(LockData lock, Callback done)
 {
     _userDatabase.open(false, [this, lock, done](const Response& opened) {
         if (opened.error)
-            return done(Responses::error(unableToConnect));
+            return done(Responses::error(openFailureText(opened, unableToConnect)));
         _userDatabase.readOwner([this, lock, done](const Value& owner) {
             const Response outcome = _check(owner, lock);
             if (outcome.error)

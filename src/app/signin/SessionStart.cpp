@@ -39,7 +39,7 @@ void SessionStart::afterAuthAction(Entry entry)
         if (!opened.error)
             return _buildProfile();
         _log.logEntry("Could not connect to user database. Details: " + opened.msg);
-        _fail(databaseRefused);
+        _fail(openFailureText(opened, databaseRefused));
     });
 }
 

@@ -27,6 +27,14 @@ Field* addField(Card* form, const QString& caption, Field* field)
     return field;
 }
 
+FlowLayout* addButtonRow(Card* card)
+{
+    auto* row = new FlowLayout(nullptr, FlowLayout::Fill::Justified);
+    card->column()->addSpacing(space::xs);
+    card->column()->addLayout(row);
+    return row;
+}
+
 } // namespace
 
 LoginView::LoginView() : QVView(ScreenKind::Login)
@@ -66,9 +74,7 @@ void LoginView::setupChildren(bool allowPin, const QString& email)
 {
     _pinData = allowPin ? App.latestPin() : std::nullopt;
 
-    auto* form = new Card(Card::Content::Padded);
-    form->column()->setContentsMargins(margins(context.isPhone() ? space::l : space::xl));
-    form->column()->setSpacing(space::m);
+    Card* form = _newCard();
     if (_pinData)
         _addPinFields(form);
     else
@@ -77,10 +83,32 @@ void LoginView::setupChildren(bool allowPin, const QString& email)
     _showOnly(form);
 }
 
+void LoginView::showStartFailure(const QString& message)
+{
+    _pinData.reset();
+    _emailInput = _passInput = nullptr;
+
+    Card* failure = _newCard();
+    failure->add(new Label(message, Text::BodyStrong));
+    FlowLayout* row = addButtonRow(failure);
+    auto* retry = new Button("Try Again", Button::Look::Primary);
+    connect(retry, &Button::clicked, this, [this] { App.retryStart(); });
+    row->addWidget(retry);
+    _showOnly(failure);
+}
+
 void LoginView::focusPassword()
 {
     if (_passInput)
         _passInput->setFocus();
+}
+
+Card* LoginView::_newCard() const
+{
+    auto* card = new Card(Card::Content::Padded);
+    card->column()->setContentsMargins(margins(context.isPhone() ? space::l : space::xl));
+    card->column()->setSpacing(space::m);
+    return card;
 }
 
 // Above the middle, where the soft keyboard does not reach.
@@ -126,9 +154,7 @@ void LoginView::_addPassInput(Card* form, const QString& name)
 
 void LoginView::_addButtons(Card* form)
 {
-    auto* row = new FlowLayout(nullptr, FlowLayout::Fill::Justified);
-    form->column()->addSpacing(space::xs);
-    form->column()->addLayout(row);
+    FlowLayout* row = addButtonRow(form);
 
     auto* logInBtn = new Button("Log In", Button::Look::Primary);
     connect(logInBtn, &Button::clicked, this, &LoginView::_logIn);
