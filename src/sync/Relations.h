@@ -54,8 +54,11 @@ private:
 };
 
 /// The local ids of downloaded copies of new records, which have been merged into their originals and are
-/// gone. What was read before the merge may still name one: an edit that waited for the commit stage, or one
-/// made on a screen that had listed the copy. Ids are not given out twice, so an old one stays unambiguous.
+/// gone. What was read before the merge may still name one: an edit that waited for the commit stage, a
+/// relation picked from a list that showed the copy, or a form opened on the copy itself. Ids are not given
+/// out twice, so an old one stays unambiguous. A row may go only once nothing can name the copy any more;
+/// since the recent items keep local ids across restarts, that is when the user's database goes, and every
+/// row stays until then. There is one for each new record whose answer a download overtook.
 class MergedRecords {
 public:
     explicit MergedRecords(Transaction& tx) : _tx(tx) {}

@@ -157,6 +157,64 @@ TEST_F(RecordView, DeletesAfterAsking)
     EXPECT_EQ(backend.service.row("contacts", alice).at("status"), "0");
 }
 
+struct MergedCopy : RecordView {
+    ServerId id = 0;
+    LocalId original = 0;
+
+    /// Opens a form on the server's copy of a new contact, which the commit then merges into the original:
+    /// the reply to the contact's insert is lost, and the copy, changed meanwhile, comes down beside it.
+    void openTheCopyAndMergeIt()
+    {
+        signIn();
+        advance(std::chrono::seconds(2));
+        open("contacts");
+        edit("First Name", "Ida");
+        edit("Last Name", "Nash");
+        backend.service.loseReply("commit");
+        tap("Save");
+        const auto held = backend.service.rows("contacts", {{"last_name", "Nash"}});
+        ASSERT_EQ(held.size(), 1U);
+        id = std::stoll(held[0].at("id"));
+        original = scalar("SELECT id FROM contacts WHERE last_name = 'Nash'").integer();
+        advance(std::chrono::seconds(2));
+        backend.service.update("contacts", id, {{"first_name", "Ada"}});
+        backend.service.fail("commit");
+        advance(std::chrono::seconds(2));
+        sync();
+        tap("OK");
+        const LocalId copy = localId("contacts", id);
+        ASSERT_TRUE(copy != 0 && copy != original);
+
+        open("contacts", id);
+        advance(std::chrono::seconds(2));
+        sync();
+        ASSERT_EQ(localId("contacts", id), original);
+    }
+    void expectOnTheServer(const char* field, const char* value)
+    {
+        ASSERT_FALSE(onRecordScreen()) << texts().join(" | ").toStdString();
+        EXPECT_EQ(backend.service.row("contacts", id).at(field), value);
+        EXPECT_EQ(backend.service.row("contacts", id).at("first_name"), "Ada");
+        EXPECT_EQ(scalar("SELECT count(*) FROM modified_records"), Value(0));
+    }
+};
+
+TEST_F(MergedCopy, AFormOpenOnItSavesTheOriginal)
+{
+    openTheCopyAndMergeIt();
+    edit("Title", "Chief");
+    tap("Save");
+    expectOnTheServer("title", "Chief");
+}
+
+TEST_F(MergedCopy, AFormOpenOnItDeletesTheOriginal)
+{
+    openTheCopyAndMergeIt();
+    tap("Delete");
+    tap("OK");
+    expectOnTheServer("status", "0");
+}
+
 TEST_F(RecordView, EveryWayOutAsksBeforeDiscardingEdits)
 {
     signIn();
