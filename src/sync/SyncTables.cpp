@@ -3,6 +3,8 @@
 #include "database/Transaction.h"
 #include "sync/QVAPI.h"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -62,7 +64,11 @@ void createBookkeeping(Transaction& tx)
 {
     tx.query("CREATE INDEX IF NOT EXISTS modified_records_by_record ON modified_records (object, rec_id)");
     tx.query("CREATE TABLE IF NOT EXISTS sent_records (object TEXT, rec_id INTEGER, record TEXT, "
-             "refusals INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (object, rec_id))");
+             "refusals INTEGER NOT NULL DEFAULT 0, original TEXT, PRIMARY KEY (object, rec_id))");
+    // A database from before the original was kept with what was sent.
+    const QList<Column> sent = tx.columns("sent_records");
+    if (std::ranges::none_of(sent, [](const Column& column) { return column.name == u"original"; }))
+        tx.query("ALTER TABLE sent_records ADD COLUMN original TEXT");
     tx.query("CREATE TABLE IF NOT EXISTS set_back_records (object TEXT, rec_id INTEGER, record TEXT, "
              "PRIMARY KEY (object, rec_id))");
     tx.query("CREATE TABLE IF NOT EXISTS missing_refs (object TEXT, rec_id INTEGER, field TEXT, target TEXT, "
