@@ -1,4 +1,5 @@
 #include "driver/RecordJourney.h"
+#include "kit/Environment.h"
 #include "screens/records/QVRecordView.h"
 #include "support/Json.h"
 #include "widgets/forms/QVFormItem.h"
@@ -257,6 +258,8 @@ TEST_F(RecordView, OnePressOfBackClosesASelectListWithItsEditor)
 
 TEST_F(RecordView, MileageChecksItsReadingsAndIsStamped)
 {
+    // The device keeps a zone an hour from the server's, whose clock the stamp is on.
+    const DeviceZone eastern("America/New_York");
     signIn();
     open("mileage");
     EXPECT_TRUE(shows("New Mileage Entry"));
@@ -271,10 +274,13 @@ TEST_F(RecordView, MileageChecksItsReadingsAndIsStamped)
     tap("OK");
     edit("Ending Mileage", "900");
     tap("Save");
+    const QString serverClock = QString::fromStdString(backend.service.date());
     EXPECT_THAT(
-        query("SELECT users_id, status, substr(last_modified_on, 1, 10) = date AS is_stamped FROM mileage "
-              "WHERE ending_mileage = 900"),
-        ElementsAre(json(R"({"users_id": 101, "status": 1, "is_stamped": 1})")));
+        query("SELECT users_id, status, date, last_modified_on FROM mileage WHERE ending_mileage = 900"),
+        ElementsAre(Value::record({{"users_id", 101},
+                                   {"status", 1},
+                                   {"date", serverClock.left(10)},
+                                   {"last_modified_on", serverClock}})));
 }
 
 TEST_F(RecordView, BrokenDefinitionsDoNotBreakTheForm)

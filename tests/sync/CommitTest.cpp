@@ -566,6 +566,24 @@ TEST_F(Commit, AFieldSetBackAndThenChangedAgainIsAnOrdinaryEdit)
     EXPECT_EQ(logged(), 0);
 }
 
+TEST_F(Commit, ASettledSetBackIsForgottenWithItsEntry)
+{
+    const LocalId contact = localId("contacts", alice);
+    update("contacts", contact, {{"contact_accounts_id", localId("contact_accounts", lakeview + 1)}});
+    update("contacts", contact, {{"contact_accounts_id", localId("contact_accounts", lakeview)}});
+    commit();
+    ASSERT_EQ(logged(), 0);
+
+    // Another device moves the contact, and the user, not having heard of it, edits another field.
+    service.update("contacts", alice, {{"contact_accounts_id", std::to_string(lakeview + 2)}});
+    update("contacts", contact, {{"title", "Chief"}});
+    popups.forget();
+    commit();
+    EXPECT_TRUE(popups.alerts.filter("conflict").isEmpty()) << popups.alerts.join("; ").toStdString();
+    EXPECT_EQ(remote("contacts", alice, "contact_accounts_id"), std::to_string(lakeview + 2));
+    EXPECT_EQ(remote("contacts", alice, "title"), "Chief");
+}
+
 TEST_F(Commit, ContentThatTheServerKeepsRefusingCanBeCorrected)
 {
     const LocalId contact = insert("contacts", {{"last_name", "Wrong"}});
