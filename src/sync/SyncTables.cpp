@@ -9,11 +9,13 @@ namespace qv {
 
 namespace {
 
-const QStringList clientTables{
-    "owner_info",       "modified_records", "modified_records_backlog", "object_list",
-    "conflicts",        "recent_items",     "awaited_records",          "sent_records",
-    "set_back_records", "missing_refs",     "unreported_conflicts",     "merged_records",
-    scratchTable};
+/// The client's own tables.
+const QStringList ownTables{"owner_info",           "modified_records", "object_list",      "recent_items",
+                            "awaited_records",      "sent_records",     "set_back_records", "missing_refs",
+                            "unreported_conflicts", "merged_records",   scratchTable};
+/// Names that the client never makes, kept out of the sync all the same: no download asks for them and no
+/// service object may take them.
+const QStringList keptOut{"modified_records_backlog", "conflicts"};
 const QStringList listViewTables{"list_views", "list_views_default"};
 const QStringList excludeDump{"ticket_comments"};
 
@@ -38,7 +40,7 @@ bool isReservedTable(const QString& table)
 {
     // The engine ignores case in names, and a NUL is dropped on the way to it.
     return table.isEmpty() || table.contains(QChar(0)) || table.startsWith(u"sqlite_", Qt::CaseInsensitive)
-           || clientTables.contains(table, Qt::CaseInsensitive);
+           || ownTables.contains(table, Qt::CaseInsensitive) || keptOut.contains(table, Qt::CaseInsensitive);
 }
 
 bool isSynchronised(const TableModels& models, const QString& table)

@@ -619,7 +619,7 @@ TEST_F(Commit, AReplyThatSettlesNothingAbortsAndKeepsTheLog)
     EXPECT_EQ(logged(), 0);
 }
 
-TEST_F(Commit, AnEntryThatTheServerNeverSettlesHoldsBackNoOtherTable)
+TEST_F(Commit, AnEntryThatTheServerNeverSettlesKeepsNoOtherTableWaiting)
 {
     // Each rewrite leaves the replies to other tables alone.
     const std::map<std::string, qvservice::Rewrite> keepsOut{
