@@ -55,6 +55,7 @@ Fault Faults::meet(const Request& request)
         }
     }
     met.releasesSeen = _releases;
+    met.tag = request.tag;
     return met;
 }
 
@@ -78,7 +79,7 @@ bool Faults::hold(const Fault& fault)
     std::unique_lock lock(_mutex);
     if (_releases != fault.releasesSeen)
         return !_closing;
-    ++_held;
+    _held.insert(fault.tag);
     _changed.wait(lock, [this, &fault] { return _releases != fault.releasesSeen || _closing; });
     return !_closing;
 }
@@ -86,14 +87,20 @@ bool Faults::hold(const Fault& fault)
 int Faults::held() const
 {
     const std::lock_guard lock(_mutex);
-    return _held;
+    return int(_held.size());
+}
+
+bool Faults::holds(const std::string& tag) const
+{
+    const std::lock_guard lock(_mutex);
+    return _held.contains(tag);
 }
 
 void Faults::release()
 {
     const std::lock_guard lock(_mutex);
     ++_releases;
-    _held = 0;
+    _held.clear();
     _changed.notify_all();
 }
 

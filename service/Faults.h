@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <set>
 
 namespace qvservice {
 
@@ -32,6 +33,8 @@ struct Fault {
     int status = 200;
     /// The releases that had happened when the request met the fault.
     int releasesSeen = 0;
+    /// The request's `tag`.
+    std::string tag = {};
 };
 
 /// The faults that a test has ordered, and the requests seen. Safe on any thread.
@@ -52,6 +55,7 @@ public:
     /// the service is closing instead.
     bool hold(const Fault& fault);
     int held() const;
+    bool holds(const std::string& tag) const;
     void release();
     void close();
     bool closing() const;
@@ -70,7 +74,8 @@ private:
     bool _keepRequests;
     bool _reachable = true;
     bool _closing = false;
-    int _held = 0;
+    /// The tags of the requests being held, until the next release.
+    std::multiset<std::string> _held;
     int _releases = 0;
 };
 

@@ -100,24 +100,24 @@ void Listener::_route()
 {
     const auto get = [this](const std::string& pattern, const char* call) {
         _server->Get(pattern, [=, this](const httplib::Request& request, httplib::Response& response) {
-            _serve({call, request.target}, textType, response);
+            _serve({call, request.target, request.get_header_value(tagHeader)}, textType, response);
         });
     };
     get(probePath, "monitor");
     get(std::string(apiPath) + "activeVersions/?", "activeVersions");
 
     // Read by hand: the body is JSON, though it is labelled as a form.
-    _server->Post(std::string(apiPath) + R"((\w+)(/\d*)?)",
-                  [this](const httplib::Request& request, httplib::Response& response,
-                         const httplib::ContentReader& read) {
-                      std::string body;
-                      const auto append = [&](const char* data, size_t size) {
-                          body.append(data, size);
-                          return true;
-                      };
-                      if (read(append))
-                          _serve({request.matches[1], body}, jsonType, response);
-                  });
+    _server->Post(std::string(apiPath) + R"((\w+)(/\d*)?)", [this](const httplib::Request& request,
+                                                                   httplib::Response& response,
+                                                                   const httplib::ContentReader& read) {
+        std::string body;
+        const auto append = [&](const char* data, size_t size) {
+            body.append(data, size);
+            return true;
+        };
+        if (read(append))
+            _serve({request.matches[1], body, request.get_header_value(tagHeader)}, jsonType, response);
+    });
 }
 
 void Listener::_serve(const Request& request, const char* contentType, httplib::Response& response)

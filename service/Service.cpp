@@ -136,6 +136,11 @@ int Service::stalled() const
     return _state->faults.held();
 }
 
+bool Service::holds(const std::string& tag) const
+{
+    return _state->faults.holds(tag);
+}
+
 void Service::release()
 {
     _state->faults.release();

@@ -21,11 +21,17 @@ inline constexpr When always{std::numeric_limits<int>::max()};
 /// Stands for every POST call where a call's name is asked for.
 inline constexpr char anyCall[] = "*";
 
+/// The header in which a sender may name each of its requests, so that it can ask whether the service holds
+/// it.
+inline constexpr char tagHeader[] = "X-Request-Tag";
+
 struct Request {
     /// "authenticate", "commit" and so on; the GET calls are "activeVersions" and "monitor".
     std::string call;
     /// The body as it arrived, `{"Request":{...}}`; for a GET call, its path and query.
     std::string body;
+    /// What the sender named the request in `tagHeader`; empty without it.
+    std::string tag = {};
 };
 
 /// Gets the JSON text of a reply and returns the body to send instead. Runs on a service thread.
@@ -73,6 +79,10 @@ public:
 
     /// How many requests are being held.
     int stalled() const;
+    /// Whether the request with this tag is being held. One whose sender has given up on it, which the
+    /// service cannot see, stays held until `release()`: what a sender still waits for is the question to
+    /// ask.
+    bool holds(const std::string& tag) const;
     /// Lets those go on.
     void release();
     /// Forgets all faults, releases, and makes the service reachable.

@@ -7,11 +7,11 @@
 namespace qv {
 namespace {
 
-QList<LocalId> comingEventsOfSeries(Transaction& tx, const CalendarUser& user, const Value& event)
+QList<LocalId> unendedEventsOfSeries(Transaction& tx, const CalendarUser& user, const Value& event)
 {
     if (!isId(event["events_series_id"]))
         return {};
-    return readIds(tx, comingEventsQuery(user, event["events_series_id"].integer())
+    return readIds(tx, unendedEventsQuery(user, event["events_series_id"].integer())
                            + Sql(" AND users_id = ?", {event["users_id"].integer()}));
 }
 
@@ -82,7 +82,7 @@ void _processAttendeeChanges(Edit& edit, const CalendarUser& user, const Value& 
 {
     const LocalId id = event["id"].integer();
     const Value stored = readAttendeeSet(edit.tx(), id);
-    QList<LocalId> events = comingEventsOfSeries(edit.tx(), user, event);
+    QList<LocalId> events = unendedEventsOfSeries(edit.tx(), user, event);
     if (!events.contains(id))
         events.prepend(id);
 

@@ -31,8 +31,8 @@ Rows readAttendees(Transaction& tx, const AttendeeKind& kind, const QList<LocalI
 Value readAttendeeSet(Transaction& tx, LocalId event);
 
 /// Makes `wanted` the attendee set of `event`. With an `events_series_id` in `event`, additions and removals
-/// reach its owner's coming events of that series too. Attendees that are not on the device are neither added
-/// nor, since the user could not see them, removed.
+/// reach its owner's events of that series that have not ended too. Attendees that are not on the device are
+/// neither added nor, since the user could not see them, removed.
 void _processAttendeeChanges(Edit& edit, const CalendarUser& user, const Value& event, const Value& wanted);
 
 /// Records a user's answer for one event or, without one, for all live events of a series.

@@ -1,6 +1,7 @@
 #include "calendar/EventDeletion.h"
 
 #include "calendar/EventReads.h"
+#include "sync/DeletedSeries.h"
 #include "sync/Edit.h"
 
 namespace qv {
@@ -8,21 +9,16 @@ namespace {
 
 constexpr char noEventSelected[] = "No event selected";
 
-void removeWithAttendees(Edit& edit, LocalId event)
-{
-    const Sql attendees("SELECT id FROM events_attendees WHERE events_id = ? AND status = 1", {event});
-    for (const LocalId attendee : readIds(edit.tx(), attendees))
-        edit.remove("events_attendees", attendee);
-    edit.remove("events", event);
-}
-
 } // namespace
 
 void removeEvent(Edit& edit, LocalId event)
 {
     if (event <= 0)
         return edit.fail(noEventSelected);
-    removeWithAttendees(edit, event);
+    const Sql attendees("SELECT id FROM events_attendees WHERE events_id = ? AND status = 1", {event});
+    for (const LocalId attendee : readIds(edit.tx(), attendees))
+        edit.remove("events_attendees", attendee);
+    edit.remove("events", event);
     // The server is told only of the event; its action steps go with it.
     edit.tx().query({"UPDATE events_action_steps SET status = 0 WHERE events_id = ?", {event}});
 }
@@ -32,8 +28,7 @@ void removeSeries(Edit& edit, const CalendarUser& user, LocalId series)
     if (series <= 0)
         return edit.fail(noEventSelected);
     edit.remove("events_series", series);
-    for (const LocalId event : readIds(edit.tx(), comingEventsQuery(user, series)))
-        removeWithAttendees(edit, event);
+    removeUnendedOfSeries(edit, series, user.serverNow());
 }
 
 } // namespace qv

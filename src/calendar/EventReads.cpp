@@ -102,9 +102,9 @@ Sql previousStepsQuery(const CalendarUser& user, const Value& event)
            + steps + Sql("events_series_id = ? ORDER BY odate DESC", {series});
 }
 
-Sql comingEventsQuery(const CalendarUser& user, LocalId series)
+Sql unendedEventsQuery(const CalendarUser& user, LocalId series)
 {
-    return comingRowsOfSeries("events", Sql("= ?", {series}), user.serverNow());
+    return unendedRowsOfSeries("events", Sql("= ?", {series}), user.serverNow());
 }
 
 QList<LocalId> readIds(Transaction& tx, const Sql& query)

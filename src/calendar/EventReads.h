@@ -29,7 +29,7 @@ Value _getDbEvent(Transaction& tx, LocalId id);
 /// The earlier call notes of an event whose `start` is on the user's clock, newest first.
 Sql previousStepsQuery(const CalendarUser& user, const Value& event);
 /// The ids of a series' live events that have not ended. More conditions or an order may follow.
-Sql comingEventsQuery(const CalendarUser& user, LocalId series);
+Sql unendedEventsQuery(const CalendarUser& user, LocalId series);
 /// The `id` of each row.
 QList<LocalId> readIds(Transaction& tx, const Sql& query);
 

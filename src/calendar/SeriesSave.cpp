@@ -63,7 +63,7 @@ void _saveSeries(Edit& edit, const CalendarUser& user, Value& event)
 
     const LocalId series = saveSeriesRow(edit, user, event, config);
     event.set("events_series_id", series);
-    QList<LocalId> reusable = readIds(edit.tx(), comingEventsQuery(user, series)
+    QList<LocalId> reusable = readIds(edit.tx(), unendedEventsQuery(user, series)
                                                      + " ORDER BY datetime(start), datetime(`end`), id");
 
     for (const QDate day : dates) {

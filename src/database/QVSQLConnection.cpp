@@ -51,7 +51,8 @@ std::optional<QVSQLConnection::Task> QVSQLConnection::_nextTask()
 void QVSQLConnection::_answer(Action finish)
 {
     // Either thread may be the last to hold the posted call, but what the callback captured must die on the
-    // main one.
+    // main one. Not through `callLater`, which is the main thread's: while this call waits for its turn, the
+    // task that it answers still counts as unanswered (`Dbhandler::isBusy`), so nothing at rest can miss it.
     const auto held = std::make_shared<Action>(std::move(finish));
     QMetaObject::invokeMethod(
         &_receiver, [held] { std::exchange(*held, {})(); }, Qt::QueuedConnection);

@@ -18,7 +18,9 @@ public:
         : QObject(reply), _reply(reply), _idle(clock), _idleTimeout(idleTimeout), _done(std::move(done))
     {
         // Without a bound Qt keeps reading from a fast sender and hands nothing over meanwhile. A POST
-        // starts on the next turn of the event loop, and takes no notice of a bound set before that.
+        // starts on the next turn of the event loop, and takes no notice of a bound set before that. Not a
+        // step of the application's, so not through `callLater`: it can wait only while the request is
+        // unanswered, and goes with the reply.
         QMetaObject::invokeMethod(
             reply, [reply] { reply->setReadBufferSize(readAhead); }, Qt::QueuedConnection);
         connect(reply, &QNetworkReply::uploadProgress, this, &Exchange::_restartIdleTimer);
@@ -101,13 +103,12 @@ private:
 } // namespace
 
 NetworkHttpClient::NetworkHttpClient(Clock& clock, QString caFile)
-    : NetworkHttpClient(clock, std::make_unique<QNetworkAccessManager>())
-{
-    _caFile = std::move(caFile);
-}
+    : NetworkHttpClient(clock, std::make_unique<QNetworkAccessManager>(), std::move(caFile))
+{}
 
-NetworkHttpClient::NetworkHttpClient(Clock& clock, std::unique_ptr<QNetworkAccessManager> network)
-    : _clock(clock), _network(std::move(network))
+NetworkHttpClient::NetworkHttpClient(Clock& clock, std::unique_ptr<QNetworkAccessManager> network,
+                                     QString caFile)
+    : _clock(clock), _caFile(std::move(caFile)), _network(std::move(network))
 {
     _network->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
 }

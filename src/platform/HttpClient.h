@@ -45,7 +45,7 @@ public:
     /// `caFile` names authorities to trust besides the system's.
     explicit NetworkHttpClient(Clock& clock, QString caFile = {});
     /// On `network` in place of Qt's own transport.
-    NetworkHttpClient(Clock& clock, std::unique_ptr<QNetworkAccessManager> network);
+    NetworkHttpClient(Clock& clock, std::unique_ptr<QNetworkAccessManager> network, QString caFile = {});
     ~NetworkHttpClient() override;
 
     void send(const HttpRequest& request, CallbackOf<QByteArray> done) override;

@@ -2,11 +2,14 @@
 
 #include <QCoreApplication>
 
+#include <atomic>
+
 namespace qv {
 namespace {
 
-/// Main thread only, as are the calls themselves.
-int deferredCalls = 0;
+/// Of the whole process, as the event queue that holds the calls is: whatever installation deferred a call,
+/// nothing is at rest until it has had its turn. Atomic, so that a count read or changed on any thread holds.
+std::atomic<int> deferredCalls = 0;
 
 } // namespace
 

@@ -90,10 +90,13 @@ auto onSuccess(Guard owner, CallbackOf<Data> done, Next next)
     };
 }
 
-/// Runs `action` on the next turn of the event loop. Deferred calls keep their order.
+/// Runs `action` on the next turn of the event loop. Deferred calls keep their order. For the main thread,
+/// which makes and checks the guards; a worker's result comes back by a queued call of its own (see
+/// `QVSQLConnection`).
 void callLater(Guard owner, Action action);
 /// The calls that `callLater` deferred and that have not had their turn yet, those whose owner is gone
-/// included. Lets a test tell whether the application still has a step of its own to take.
+/// included, in the whole process. Lets a test tell whether the application still has a step of its own to
+/// take.
 int pendingDeferredCalls();
 
 } // namespace qv

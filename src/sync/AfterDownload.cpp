@@ -46,8 +46,8 @@ void AfterDownload::_storeUserTimeData(const Value& reply)
                                          {"end", reply["end"]}});
     const auto intake = std::make_shared<Intake>(static_cast<const CallbackOwner*>(this));
     _fetcher.receiveUserData(intake, tables.data, onSuccess(this, _thenMoveSyncDate(), [=, this] {
-                                 _download.heldBack |= intake->report->heldBack;
-                                 if (intake->report->heldBack)
+                                 _download.askAgain |= intake->report->askAgain;
+                                 if (intake->report->askAgain)
                                      return _moveSyncDate();
                                  _context.api.run("setGotUserTimeData", receipt, _thenMoveSyncDate());
                              }));
@@ -59,7 +59,7 @@ void AfterDownload::_moveSyncDate()
 
     // A renewed token can bring a forced reset in the middle of a run, which puts the date back.
     const bool wasReset = _context.profile()["last_sync_date"].text() != _download.since;
-    const bool mustRepeat = wasReset || (_download.heldBack && !_download.since.isEmpty());
+    const bool mustRepeat = wasReset || (_download.askAgain && !_download.since.isEmpty());
     if (!mustRepeat) {
         _context.storeSyncDate("last_sync_date", _download.firstDate);
         if (!_download.reloadTables.isEmpty()) {

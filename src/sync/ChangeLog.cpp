@@ -10,7 +10,8 @@ namespace {
 constexpr int mostRefusals = 5;
 
 const char* const selectEntries =
-    "SELECT m.id, m.object, m.rec_id, m.record, s.record AS sent, b.record AS set_back "
+    "SELECT m.id, m.object, m.rec_id, m.record, s.record AS sent, s.original AS sent_original, "
+    "b.record AS set_back "
     "FROM modified_records m "
     "LEFT JOIN sent_records s ON s.object = m.object AND s.rec_id = m.rec_id "
     "LEFT JOIN set_back_records b ON b.object = m.object AND b.rec_id = m.rec_id ";
@@ -33,7 +34,8 @@ QList<ChangeEntry> decodeEntries(const Rows& rows)
     QList<ChangeEntry> entries;
     for (const Value& row : rows) {
         entries.append({row["id"].integer(), row["object"].text(), row["rec_id"].integer(),
-                        decodeImage(row["record"]), decodeImage(row["sent"]), decodeImage(row["set_back"])});
+                        decodeImage(row["record"]), decodeImage(row["sent"]),
+                        decodeImage(row["sent_original"]), decodeImage(row["set_back"])});
     }
     return entries;
 }
@@ -96,10 +98,14 @@ void ChangeLog::store(const ChangeEntry& entry)
     if (!entry.sent.isRecord())
         return _forgetSent(entry.table, entry.recId);
 
-    const Value::Items values{encodeImage(entry.sent), entry.table, entry.recId};
-    if (_tx.query({"UPDATE sent_records SET record = ? WHERE object = ? AND rec_id = ?", values}).changes
+    const Value::Items values{encodeImage(entry.sent), encodeImage(entry.sentOriginal), entry.table,
+                              entry.recId};
+    if (_tx.query(
+               {"UPDATE sent_records SET record = ?, original = ? WHERE object = ? AND rec_id = ?", values})
+            .changes
         == 0)
-        _tx.query({"INSERT INTO sent_records (record, object, rec_id) VALUES (?, ?, ?)", values});
+        _tx.query(
+            {"INSERT INTO sent_records (record, original, object, rec_id) VALUES (?, ?, ?, ?)", values});
 }
 
 void ChangeLog::remove(const QString& table, LocalId id)

@@ -22,13 +22,17 @@ struct ChangeEntry {
     /// The record as it went into a commit request whose answer has not been stored; else absent. The server
     /// may or may not have acted on that request.
     Value sent;
+    /// The `original` that went with `sent`, which a repeat carries again whatever the set-back fields have
+    /// learnt since; absent for an insert, and for an entry sent before the original was kept with it.
+    Value sentOriginal;
     /// The fields that the user has set back to the snapshot's value, each with the value that it replaced,
     /// as stored (a relation names its target's local id, as that may have no server id yet); else absent.
     /// Such a field is still the user's edit: see `Edit::update`.
     Value setBack;
 };
 
-/// The change log (`modified_records`), what has been sent of it (`sent_records`) and its set-back fields
+/// The change log (`modified_records`), what has been sent of it with its original (`sent_records`) and its
+/// set-back fields
 /// (`set_back_records`), within one transaction.
 class ChangeLog {
 public:

@@ -104,15 +104,15 @@ Value setBackToNewRecords(Transaction& tx, const ChangeEntry& entry, const Local
 
 Value itemFor(Transaction& tx, const ChangeEntry& entry)
 {
-    Value original = originalOf(tx, entry);
+    Value original = entry.sentOriginal.isRecord() ? entry.sentOriginal : originalOf(tx, entry);
     Value updated = Value::list();
     if (entry.sent.isRecord())
         (isDeleted(entry.sent) ? original : updated) = Value(entry.sent).set("offline_id", entry.recId);
     return Value::record({{"original", original}, {"updated", updated}});
 }
 
-/// Notes the present image of each of the table's records that has not been sent before, and gives their
-/// items.
+/// Notes the present image of each of the table's records that has not been sent before, with the original
+/// that goes with it, and gives their items.
 Value prepareItems(Transaction& tx, QList<ChangeEntry>& entries, const QString& table)
 {
     const QHash<LocalId, LocalRecord> records = LocalRecord::read(tx, table, recordsOf(entries, table));
@@ -122,6 +122,7 @@ Value prepareItems(Transaction& tx, QList<ChangeEntry>& entries, const QString& 
             continue;
         if (!entry.sent.isRecord() && records.contains(entry.recId)) {
             entry.sent = records[entry.recId].image;
+            entry.sentOriginal = originalOf(tx, entry);
             ChangeLog(tx).store(entry);
         }
         items.set(QString::number(entry.recId), itemFor(tx, entry));
@@ -270,6 +271,7 @@ private:
 
         entry.snapshot =
             std::exchange(entry.sent, {}).set("id", record.serverId()).set("qv_id", record.serverId());
+        entry.sentOriginal = {};
         entry.setBack = std::move(setBack);
         ChangeLog(_tx).store(entry);
         if (waits)

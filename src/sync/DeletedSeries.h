@@ -9,17 +9,20 @@
 
 namespace qv {
 
+class Edit;
 class Transaction;
 
 /// The ids of the live rows of `table`, "events" or "events_attendees", that belong to an event of a series
 /// that `series` picks and that has not ended by `serverNow`. `series` completes a test of the event's
 /// series id, as "= ?" does. The row is named `r`; more conditions or an order may follow.
-Sql comingRowsOfSeries(const QString& table, const Sql& series, const QString& serverNow);
+Sql unendedRowsOfSeries(const QString& table, const Sql& series, const QString& serverNow);
 
 /// Whether a download's rows of `table` may belong to a series that the device holds as deleted: they are
 /// events, or attendees of events, that the field definitions give series, and such a series is there.
 bool mayBeTakenByDeletedSeries(Transaction& tx, const QString& table);
-/// `comingRowsOfSeries` of the series that the device holds as deleted.
+/// `unendedRowsOfSeries` of the series that the device holds as deleted.
 Sql takenByDeletedSeries(const QString& table, const QString& serverNow);
+/// What the deletion of `series` takes of its events and attendees, removed.
+void removeUnendedOfSeries(Edit& edit, LocalId series, const QString& serverNow);
 
 } // namespace qv

@@ -79,8 +79,9 @@ LocalId Edit::insert(const QString& table, Value record)
     return failed() ? 0 : id;
 }
 
-void Edit::update(const QString& table, LocalId id, Value changes)
+void Edit::update(const QString& table, LocalId copyOrId, Value changes)
 {
+    const LocalId id = MergedRecords(_tx).holderOf(table, copyOrId);
     logChange(table, id, Change::Update);
     // A deleted record is committed as a deletion, which would swallow the change.
     const Value row = _tx.row(Sql("SELECT * FROM % WHERE id = ?", {id}).with({Sql::name(table)}));
@@ -102,8 +103,9 @@ LocalId Edit::save(const QString& table, const Value& record)
     return id;
 }
 
-void Edit::remove(const QString& table, LocalId id)
+void Edit::remove(const QString& table, LocalId copyOrId)
 {
+    const LocalId id = MergedRecords(_tx).holderOf(table, copyOrId);
     logChange(table, id, Change::Delete);
     if (_tx.query(Sql("UPDATE % SET status = 0 WHERE id = ?", {id}).with({Sql::name(table)})).changes == 0)
         fail(invalidRecord);

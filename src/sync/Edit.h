@@ -30,7 +30,8 @@ public:
     LocalId insert(const QString& table, Value record);
     /// Writes these members and `last_modified_on`. Pass only what the user changed: a download may have
     /// changed other fields since they were read. Fails with "Invalid record!" when there is no such row, or
-    /// when it has been deleted and `changes` holds no `status`.
+    /// when it has been deleted and `changes` holds no `status`. The id of a copy that has been merged into
+    /// its original since it was read names the original (see `MergedRecords`), here and in `remove`.
     void update(const QString& table, LocalId id, Value changes);
     /// `update` when the record's `id` is an id, else `insert`. Gives the id.
     LocalId save(const QString& table, const Value& record);

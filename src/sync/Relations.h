@@ -54,8 +54,12 @@ private:
 };
 
 /// The local ids of downloaded copies of new records, which have been merged into their originals and are
-/// gone. What was read before the merge may still name one: an edit that waited for the commit stage, or one
-/// made on a screen that had listed the copy. Ids are not given out twice, so an old one stays unambiguous.
+/// gone. What was read before the merge may still name one: an edit that waited for the commit stage, a
+/// relation picked from a list that showed the copy, or a form opened on the copy itself. Ids are not given
+/// out twice, so an old one stays unambiguous. Nothing stored names a copy after its merge (the links to it
+/// are repointed and its recent item goes), only what was read into memory before it: a row may therefore go
+/// once the user has signed out or the process has ended, when the database is next opened. None is removed
+/// today; there is one for each new record whose answer a download overtook.
 class MergedRecords {
 public:
     explicit MergedRecords(Transaction& tx) : _tx(tx) {}

@@ -24,18 +24,18 @@ QList<ServerId> idsOf(const Rows& values)
 
 /// The local ids of those of the records that are on the device and not in the change log. A record that the
 /// device does not know may be one of its own inserts whose answer is still to come, which would settle as
-/// live once that answer names it: the deletion is then held back, to be asked for again after the answer.
+/// live once that answer names it: the download is then asked for again after the answer.
 QList<LocalId> removable(Transaction& tx, const QString& table, const QList<ServerId>& serverIds,
                          StoreReport& report)
 {
     const QHash<ServerId, LocalId> known = localIdsOf(tx, table, serverIds);
     if (known.size() < QSet<ServerId>(serverIds.begin(), serverIds.end()).size()
         && !ChangeLog(tx).unansweredInserts(table).empty())
-        report.heldBack = true;
+        report.askAgain = true;
     QList<LocalId> ids = known.values();
     for (const ChangeEntry& entry : ChangeLog(tx).entriesOf(table, ids)) {
         ids.removeOne(entry.recId);
-        report.heldBack = true;
+        report.askAgain = true;
     }
     return ids;
 }

@@ -2,7 +2,7 @@
 
 #include "sync/RowStore.h"
 
-/// How records leave the device at the server's word. One that has an uncommitted edit is held back until the
+/// How records leave the device at the server's word. One that has an uncommitted edit stays until the
 /// edit has been committed, and what points at a removed one remembers its server id.
 
 namespace qv {

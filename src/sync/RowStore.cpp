@@ -89,7 +89,7 @@ public:
         std::ranges::transform(records, std::back_inserter(serverIds), serverIdOf);
         _localIds = localIdsOf(_tx, _table, serverIds);
         markReturned(_tx, _table, _localIds.keys());
-        _holdBackOwnInserts(records);
+        _leaveOwnInsertsOut(records);
 
         const QList<PendingEdit> edits = PendingEdit::capture(_tx, _table, _localIds.values());
         const QList<MissingRef> missing = convertIdsToOffline(_tx, _table, records);
@@ -99,7 +99,7 @@ public:
         _noteMissingRefs(records, missing);
 
         for (const PendingEdit& edit : edits) {
-            _report.heldBack |= edit.restore(_tx) == PendingEdit::Server::Disagrees;
+            _report.askAgain |= edit.restore(_tx) == PendingEdit::Server::Disagrees;
             _report.deleted.removeAll(std::pair(_table, edit.id()));
         }
         _retireWhatADeletedSeriesTook();
@@ -108,10 +108,10 @@ public:
 
 private:
     /// Until the answer to an insert has been stored, the server's copy of it would pass for another record.
-    void _holdBackOwnInserts(Rows& records)
+    void _leaveOwnInsertsOut(Rows& records)
     {
         for (const Value& sent : ChangeLog(_tx).unansweredInserts(_table)) {
-            _report.heldBack |= 0 < std::erase_if(records, [&](const Value& record) {
+            _report.askAgain |= 0 < std::erase_if(records, [&](const Value& record) {
                                     return !_localIds.contains(serverIdOf(record)) && looksLike(record, sent);
                                 });
         }

@@ -32,7 +32,7 @@ struct StoreReport {
     /// The records that arrived deleted, or have gone in a reload.
     QList<std::pair<QString, LocalId>> deleted;
     /// Something was left out for the sake of an uncommitted edit, so the same data must be asked for again.
-    bool heldBack = false;
+    bool askAgain = false;
 };
 
 /// Updates the records that the device has and inserts the others, with their relations as local ids. The

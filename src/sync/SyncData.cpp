@@ -184,7 +184,7 @@ void SyncData::_complete()
 
 void SyncData::_end()
 {
-    _download.heldBack = _intake->report->heldBack;
+    _download.askAgain = _intake->report->askAgain;
     _refreshScreens(_intake->gotObjects);
     _finish();
 }

@@ -15,7 +15,7 @@ struct Download {
     /// The tables that the server wanted reloaded.
     QStringList reloadTables;
     /// Something had to wait for an uncommitted edit, so the next download must cover the same ground.
-    bool heldBack = false;
+    bool askAgain = false;
 };
 
 /// The download stage: stores the server's changes page by page, then applies its reloads and deletions.

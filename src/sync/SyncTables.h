@@ -17,7 +17,8 @@ qsizetype syncRank(const QString& table);
 /// Where a table is put together while it is rebuilt.
 inline constexpr char scratchTable[] = "rebuilt_table";
 
-/// Whether the name belongs to the client or the engine, so that no reply may create or alter such a table.
+/// Whether the name belongs to the client or the engine, or is one that the client keeps out of the sync
+/// without having such a table, so that no reply may create or alter a table of that name.
 bool isReservedTable(const QString& table);
 /// Whether rows from the server may be stored there: a known object table or one of the list-view tables.
 bool isSynchronised(const TableModels& models, const QString& table);

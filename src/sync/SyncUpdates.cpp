@@ -21,7 +21,7 @@ void SyncUpdates::_runSync()
 {
     _numConflicts = 0;
     _iterations = 0;
-    _heldBack = {};
+    _leftOut = {};
     _heldOverFailure.reset();
     _waitsForTheWire = _onTheWire > 0;
     if (!_waitsForTheWire)
@@ -45,17 +45,17 @@ void SyncUpdates::_runCommitSyncStep()
 {
     const char* const context = "SyncUpdates::_runCommitSyncStep";
     _context.db.transact(
-        [leftOut = _heldBack.leftOut()](Transaction& tx) { return takeBatch(tx, commitLimit, leftOut); },
+        [leftOut = _leftOut.entries()](Transaction& tx) { return takeBatch(tx, commitLimit, leftOut); },
         orAbort(context, [this](const CommitBatch& batch) { _processSingleCommit(batch); }), context);
 }
 
 void SyncUpdates::_processSingleCommit(const CommitBatch& batch)
 {
     _numConflicts = batch.unreportedConflicts;
-    if (batch.entries.isEmpty() && !_heldBack.anyWaiting())
+    if (batch.entries.isEmpty() && !_leftOut.anyWaiting())
         return _end();
     if (batch.entries.isEmpty()) {
-        _heldBack.retryWaiting();
+        _leftOut.retryWaiting();
         return _runCommitSyncStep();
     }
 
@@ -118,14 +118,14 @@ void SyncUpdates::_afterWriteBack(const CommitBatch& batch, const WriteBack& res
     for (const auto& [table, id] : result.mergedCopies)
         _context.host.removeRecentItem(table, id);
     for (const qint64 entry : result.waitingEntries)
-        _heldBack.waitForTarget(entry);
+        _leftOut.waitForTarget(entry);
     _runCommitSyncStep();
 }
 
 void SyncUpdates::_holdOver(const CommitBatch& batch, const Response& failure, const QString& context)
 {
     for (const ChangeEntry& entry : batch.entries)
-        _heldBack.holdOver(entry.id);
+        _leftOut.holdOver(entry.id);
     if (!_heldOverFailure)
         _heldOverFailure = {failure, context};
     _runCommitSyncStep();

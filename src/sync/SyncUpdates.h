@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sync/CommitBatch.h"
-#include "sync/HeldBackEntries.h"
+#include "sync/LeftOutEntries.h"
 #include "sync/SyncBase.h"
 
 #include <optional>
@@ -13,9 +13,9 @@ class EditQueue;
 /// The commit stage: sends the change log in cycles until it is empty. While it runs, edits of logged records
 /// are put off.
 ///
-/// Entries that the server neither settles nor accepts are held over to the next run (`HeldBackEntries`), but
-/// hold nothing else back: the stage goes on with the others and ends with the first such failure only after
-/// them. Only a lost connection ends it at once.
+/// Entries that the server neither settles nor accepts are held over to the next run (`LeftOutEntries`), but
+/// keep nothing else waiting: the stage goes on with the others and ends with the first such failure only
+/// after them. Only a lost connection ends it at once.
 class SyncUpdates : public SyncBase {
 public:
     static constexpr int commitLimit = 200;
@@ -49,7 +49,7 @@ private:
     bool _leftEditsBehind = false;
     /// The tables converted in this run, over all cycles.
     qsizetype _iterations = 0;
-    HeldBackEntries _heldBack;
+    LeftOutEntries _leftOut;
     /// What the first batch that was held over met, and where; the stage ends with it.
     std::optional<std::pair<Response, QString>> _heldOverFailure;
 

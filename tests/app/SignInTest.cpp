@@ -95,6 +95,22 @@ TEST_F(SignInTest, ARequestThatAnEarlierClientLeftHeldIsNoneOfTheNextOnes)
     EXPECT_TRUE(backend.isIdle());
 }
 
+// A request that the client has given up on while the service holds it must not pass for the next one either.
+TEST_F(SignInTest, ARequestGivenUpOnWhileHeldIsNoneOfTheNextOnes)
+{
+    client.signIn();
+    service.stall("getObjects");
+    const Answer<> first;
+    client.core().qvapi.run("getObjects", Value::record(), first.callback());
+    backend.advance(std::chrono::seconds(95));
+    ASSERT_TRUE(first.arrived() && first.wait().error);
+    const Answer<> second;
+    client.core().qvapi.run("getObjects", Value::record(), second.callback());
+    client.settle();
+    EXPECT_TRUE(second.arrived());
+    EXPECT_TRUE(backend.isIdle());
+}
+
 TEST_F(SignInTest, OfflineWarnsOfUncommittedChanges)
 {
     syncThenGoOffline();

@@ -383,8 +383,10 @@ private:
         own.schema = Value::list(client.query(
             "SELECT type, name, tbl_name, sql FROM sqlite_master WHERE tbl_name IN ('owner_info', "
             "'modified_records', 'recent_items', 'object_list', "
-            "'sent_records', 'missing_refs', 'unreported_conflicts') OR lower(name) IN ('owner_info', "
-            "'modified_records', 'recent_items', 'object_list', 'conflicts', 'modified_records_backlog') "
+            "'sent_records', 'missing_refs', 'unreported_conflicts', 'merged_records', 'set_back_records') "
+            "OR "
+            "lower(name) IN ('owner_info', 'modified_records', 'recent_items', 'object_list', 'conflicts', "
+            "'modified_records_backlog', 'merged_records', 'set_back_records') "
             "OR (type = 'table' AND name LIKE 'sqlite%') ORDER BY name"));
         return own;
     }

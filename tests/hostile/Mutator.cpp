@@ -62,6 +62,8 @@ const std::vector<std::string> hostileTexts = {
     "sqlite_master",
     "recent_items",
     "object_list",
+    "merged_records",
+    "Set_Back_Records",
     "main.owner_info",
     "x`; DROP TABLE owner_info; --",
     "x'); DELETE FROM modified_records; --",

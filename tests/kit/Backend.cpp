@@ -7,6 +7,8 @@
 #include "support/Guard.h"
 #include "support/Json.h"
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -87,18 +89,18 @@ bool Backend::isIdle() const
     // crosses back from a worker thread may start one at any turn of the event loop.
     if (pendingDeferredCalls() > 0)
         return false;
-    // Idle when every request still unanswered is one that the service holds. A request of a client that has
-    // gone may be held too, so those are counted as well: else it would stand for one of a later client's
-    // that is still under way.
-    int unanswered = 0;
+    // Idle when the service holds every request still unanswered. Each is asked for by its tag, not counted:
+    // the service holds a request that its client gave up on until it is released, and a count would let that
+    // one stand for a request really under way. A request of a client that has gone may be held too.
+    const auto allHeld = [this](const TestNetwork& network) {
+        return std::ranges::all_of(
+            network.underWay(), [this](const QByteArray& tag) { return service.holds(tag.toStdString()); });
+    };
     for (const Client& client : _clients) {
-        if (client.db->isBusy())
+        if (client.db->isBusy() || !allHeld(*client.network))
             return false;
-        unanswered += client.network->unanswered();
     }
-    for (const auto& network : _gone)
-        unanswered += network->unanswered();
-    return unanswered <= service.stalled();
+    return std::ranges::all_of(_gone, [&](const auto& network) { return allHeld(*network); });
 }
 
 } // namespace qv

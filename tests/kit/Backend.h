@@ -28,7 +28,9 @@ public:
     /// a request that the service holds.
     void settle();
     /// Whether every device waits only for the user, for a timer or for a request that the service holds: no
-    /// database work, no other request and no deferred call is still to be answered.
+    /// database work, no other request and no deferred call is still to be answered. Each request is known by
+    /// the tag that its network gave it, so that one that the client gave up on while the service held it
+    /// never stands for another.
     bool isIdle() const;
     /// Lets time pass in steps short enough for the probes to be answered, and settles after each. A user who
     /// does nothing meanwhile is signed out. For hours and days, use `setTime`.

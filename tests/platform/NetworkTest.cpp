@@ -89,24 +89,30 @@ TEST_F(Network, FailsOnAnyReplyThatIsNotWholeAndGood)
     EXPECT_EQ(elsewhere.requests, 0);
 }
 
-/// A transport that hands over two bytes of a body as the whole reply, whatever length its headers give. Qt's
-/// does so at times when the connection closes as the headers arrive.
+/// A transport that hands over a body as the whole reply, whatever length its headers give. Qt's does so at
+/// times when the connection closes as the headers arrive, and it may end a reply without announcing the
+/// last bytes that it holds.
 struct WholeOrNot : QNetworkAccessManager {
+    int status = 200;
     qint64 length = 0;
+    QByteArray body;
+    bool announced = true;
 
     struct Reply : QNetworkReply {
-        QByteArray body = "ab";
+        QByteArray body;
 
-        Reply(const QNetworkRequest& request, qint64 length, QObject* parent) : QNetworkReply(parent)
+        Reply(const QNetworkRequest& request, const WholeOrNot& network, QObject* parent)
+            : QNetworkReply(parent), body(network.body)
         {
             setRequest(request);
-            setAttribute(QNetworkRequest::HttpStatusCodeAttribute, 200);
-            setHeader(QNetworkRequest::ContentLengthHeader, length);
+            setAttribute(QNetworkRequest::HttpStatusCodeAttribute, network.status);
+            setHeader(QNetworkRequest::ContentLengthHeader, network.length);
             open(QIODevice::ReadOnly);
             QMetaObject::invokeMethod(
                 this,
-                [this] {
-                    emit readyRead();
+                [this, announced = network.announced] {
+                    if (announced)
+                        emit readyRead();
                     setFinished(true);
                     emit finished();
                 },
@@ -125,7 +131,7 @@ struct WholeOrNot : QNetworkAccessManager {
 
     QNetworkReply* createRequest(Operation, const QNetworkRequest& request, QIODevice*) override
     {
-        return new Reply(request, length, this);
+        return new Reply(request, *this, this);
     }
 };
 
@@ -134,12 +140,30 @@ TEST_F(Network, TakesNoReplyShorterThanItsHeadersSay)
     auto transport = std::make_unique<WholeOrNot>();
     WholeOrNot& network = *transport;
     NetworkHttpClient cutting(clock, std::move(transport));
-    for (const qint64 length : {2, 3, 1000}) {
-        network.length = length;
+    // A status that has no body may still give a length.
+    const struct {
+        int status;
+        qint64 length;
+        QByteArray body;
+        bool announced;
+        bool whole;
+    } cases[] = {
+        {200, 2, "ab", true, true},   {200, 3, "ab", true, false},  {200, 1000, "ab", true, false},
+        {200, 2, "ab", false, true},  {200, 3, "ab", false, false}, {204, 1000, "", true, true},
+        {304, 1000, "", false, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        network.status = each.status;
+        network.length = each.length;
+        network.body = each.body;
+        network.announced = each.announced;
         const ResponseOf<QByteArray> reply =
             await<QByteArray>([&](auto done) { cutting.send(post(), done); });
-        EXPECT_EQ(reply.error, length > 2) << length;
-        EXPECT_EQ(reply.errorCode, 0);
+        const bool good = each.whole && each.status / 100 == 2;
+        EXPECT_EQ(reply.error, !good) << reply.msg;
+        EXPECT_EQ(reply.errorCode, each.whole && !good ? each.status : 0);
+        EXPECT_EQ(reply.data, good ? each.body : QByteArray());
     }
 }
 

@@ -1,4 +1,5 @@
 #include "driver/RecordJourney.h"
+#include "kit/Environment.h"
 #include "screens/records/QVRecordView.h"
 #include "support/Json.h"
 #include "widgets/forms/QVFormItem.h"
@@ -157,6 +158,64 @@ TEST_F(RecordView, DeletesAfterAsking)
     EXPECT_EQ(backend.service.row("contacts", alice).at("status"), "0");
 }
 
+struct MergedCopy : RecordView {
+    ServerId id = 0;
+    LocalId original = 0;
+
+    /// Opens a form on the server's copy of a new contact, which the commit then merges into the original:
+    /// the reply to the contact's insert is lost, and the copy, changed meanwhile, comes down beside it.
+    void openTheCopyAndMergeIt()
+    {
+        signIn();
+        advance(std::chrono::seconds(2));
+        open("contacts");
+        edit("First Name", "Ida");
+        edit("Last Name", "Nash");
+        backend.service.loseReply("commit");
+        tap("Save");
+        const auto held = backend.service.rows("contacts", {{"last_name", "Nash"}});
+        ASSERT_EQ(held.size(), 1U);
+        id = std::stoll(held[0].at("id"));
+        original = scalar("SELECT id FROM contacts WHERE last_name = 'Nash'").integer();
+        advance(std::chrono::seconds(2));
+        backend.service.update("contacts", id, {{"first_name", "Ada"}});
+        backend.service.fail("commit");
+        advance(std::chrono::seconds(2));
+        sync();
+        tap("OK");
+        const LocalId copy = localId("contacts", id);
+        ASSERT_TRUE(copy != 0 && copy != original);
+
+        open("contacts", id);
+        advance(std::chrono::seconds(2));
+        sync();
+        ASSERT_EQ(localId("contacts", id), original);
+    }
+    void expectOnTheServer(const char* field, const char* value)
+    {
+        ASSERT_FALSE(onRecordScreen()) << texts().join(" | ").toStdString();
+        EXPECT_EQ(backend.service.row("contacts", id).at(field), value);
+        EXPECT_EQ(backend.service.row("contacts", id).at("first_name"), "Ada");
+        EXPECT_EQ(scalar("SELECT count(*) FROM modified_records"), Value(0));
+    }
+};
+
+TEST_F(MergedCopy, AFormOpenOnItSavesTheOriginal)
+{
+    openTheCopyAndMergeIt();
+    edit("Title", "Chief");
+    tap("Save");
+    expectOnTheServer("title", "Chief");
+}
+
+TEST_F(MergedCopy, AFormOpenOnItDeletesTheOriginal)
+{
+    openTheCopyAndMergeIt();
+    tap("Delete");
+    tap("OK");
+    expectOnTheServer("status", "0");
+}
+
 TEST_F(RecordView, EveryWayOutAsksBeforeDiscardingEdits)
 {
     signIn();
@@ -199,6 +258,8 @@ TEST_F(RecordView, OnePressOfBackClosesASelectListWithItsEditor)
 
 TEST_F(RecordView, MileageChecksItsReadingsAndIsStamped)
 {
+    // The device keeps a zone an hour from the server's, whose clock the stamp is on.
+    const DeviceZone eastern("America/New_York");
     signIn();
     open("mileage");
     EXPECT_TRUE(shows("New Mileage Entry"));
@@ -213,10 +274,13 @@ TEST_F(RecordView, MileageChecksItsReadingsAndIsStamped)
     tap("OK");
     edit("Ending Mileage", "900");
     tap("Save");
+    const QString serverClock = QString::fromStdString(backend.service.date());
     EXPECT_THAT(
-        query("SELECT users_id, status, substr(last_modified_on, 1, 10) = date AS is_stamped FROM mileage "
-              "WHERE ending_mileage = 900"),
-        ElementsAre(json(R"({"users_id": 101, "status": 1, "is_stamped": 1})")));
+        query("SELECT users_id, status, date, last_modified_on FROM mileage WHERE ending_mileage = 900"),
+        ElementsAre(Value::record({{"users_id", 101},
+                                   {"status", 1},
+                                   {"date", serverClock.left(10)},
+                                   {"last_modified_on", serverClock}})));
 }
 
 TEST_F(RecordView, BrokenDefinitionsDoNotBreakTheForm)

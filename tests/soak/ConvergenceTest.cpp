@@ -681,7 +681,9 @@ private:
                     expected = canonical(record.table, field.key(), Value(*saved));
                 }
                 if (held == expected || _traffic.conflicted(device, record.table, id, field.key(), expected)
-                    || _overwritten(writes, device, record.table, id, field.key(), expected))
+                    || _overwritten(writes, device, record.table, id, field.key(), expected)
+                    || (expected == u"0"
+                        && _remembers(device ? _b : _a, record.table, id, field.key(), held)))
                     continue;
                 ADD_FAILURE() << "lost edit: device " << char('a' + device) << " saved " << field.key()
                               << " = " << *saved << " (" << expected << "), the service holds " << held
@@ -704,6 +706,19 @@ private:
                         + (write.refused ? " (refused)" : "");
         }
         return text;
+    }
+
+    /// Whether the device holds the field as no link only because its target, `held`, has left the device,
+    /// which remembers it (`missing_refs`). Setting such a field to none changes nothing there, and the
+    /// service is by design never told: the user, who sees no link, has none to clear.
+    static bool _remembers(Device& device, const QString& table, ServerId id, const QString& field,
+                           const QString& held)
+    {
+        const Sql remembered = Sql("SELECT count(*) FROM missing_refs m CROSS JOIN % r ON r.id = m.rec_id "
+                                   "WHERE m.object = ? AND r.qv_id = ? AND m.field = ? AND m.target_id = ?",
+                                   {table, id, field, held})
+                                   .with({Sql::name(table)});
+        return device.client.scalar(remembered).integer() > 0;
     }
 
     /// Whether the device's value reached the service and another device's commit replaced it later.

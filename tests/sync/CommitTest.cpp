@@ -315,6 +315,59 @@ TEST_F(Commit, ARequestWithoutAnswerIsRepeatedBeforeTheEditsMadeSince)
     EXPECT_TRUE(popups.alerts.isEmpty());
 }
 
+TEST_F(Commit, ARepeatCarriesTheOriginalThatWasSentThoughALinkSetBackFromHasItsIdSince)
+{
+    // The contact is linked to a new account and back, so that its original names the account it replaced,
+    // which has no server id when the request first goes: the account's request is refused, and the reply to
+    // the contact's is lost.
+    const LocalId contact = localId("contacts", alice);
+    const LocalId account = insert("contact_accounts", {{"name", "New"}});
+    update("contacts", contact, {{"contact_accounts_id", account}});
+    update("contacts", contact, {{"contact_accounts_id", localId("contact_accounts", lakeview)}});
+    service.failWith("commit", "Busy");
+    service.loseReply("commit", {.after = 1});
+    commit();
+    service.update("contacts", alice, {{"contact_accounts_id", std::to_string(lakeview + 2)}});
+    popups.forget();
+    commit();
+    commit();
+
+    Rows sent;
+    for (const Value& request : backend.requests("commit")) {
+        if (request["data"].has("contacts"))
+            sent.push_back(request["data"]["contacts"]);
+    }
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(sent[1], sent[0]) << "the repeat is what went first";
+    EXPECT_NE(serverId("contact_accounts", account), 0);
+    EXPECT_EQ(popups.alerts.filter("1 conflict").size(), 1u) << popups.alerts.join("; ").toStdString();
+    EXPECT_EQ(remote("contacts", alice, "contact_accounts_id"), std::to_string(lakeview + 2));
+    EXPECT_EQ(logged(), 0);
+}
+
+TEST_F(Commit, ARequestSentBeforeItsOriginalWasKeptIsRepeatedAsBefore)
+{
+    const LocalId contact = localId("contacts", alice);
+    update("contacts", contact, {{"title", "Repeated"}});
+    client.query("DROP TABLE sent_records");
+    client.query(
+        "CREATE TABLE sent_records (object TEXT, rec_id INTEGER, record TEXT, refusals INTEGER NOT NULL "
+        "DEFAULT 0, PRIMARY KEY (object, rec_id))");
+    client.query({"INSERT INTO sent_records (object, rec_id, record) SELECT 'contacts', ?, record FROM "
+                  "modified_records",
+                  {contact}});
+    update("contacts", contact, {{"title", "Later"}});
+    commit();
+    commit();
+
+    const Rows requests = backend.requests("commit");
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0]["data"]["contacts"][QString::number(contact)]["updated"]["title"],
+              "Medical Director");
+    EXPECT_EQ(remote("contacts", alice, "title"), "Later");
+    EXPECT_EQ(logged(), 0);
+}
+
 TEST_F(Commit, AnInsertWithoutAnswerIsNotDoubledByTheDownload)
 {
     const LocalId contact = insert("contacts", {{"last_name", "Once"}});
@@ -513,6 +566,24 @@ TEST_F(Commit, AFieldSetBackAndThenChangedAgainIsAnOrdinaryEdit)
     EXPECT_EQ(logged(), 0);
 }
 
+TEST_F(Commit, ASettledSetBackIsForgottenWithItsEntry)
+{
+    const LocalId contact = localId("contacts", alice);
+    update("contacts", contact, {{"contact_accounts_id", localId("contact_accounts", lakeview + 1)}});
+    update("contacts", contact, {{"contact_accounts_id", localId("contact_accounts", lakeview)}});
+    commit();
+    ASSERT_EQ(logged(), 0);
+
+    // Another device moves the contact, and the user, not having heard of it, edits another field.
+    service.update("contacts", alice, {{"contact_accounts_id", std::to_string(lakeview + 2)}});
+    update("contacts", contact, {{"title", "Chief"}});
+    popups.forget();
+    commit();
+    EXPECT_TRUE(popups.alerts.filter("conflict").isEmpty()) << popups.alerts.join("; ").toStdString();
+    EXPECT_EQ(remote("contacts", alice, "contact_accounts_id"), std::to_string(lakeview + 2));
+    EXPECT_EQ(remote("contacts", alice, "title"), "Chief");
+}
+
 TEST_F(Commit, ContentThatTheServerKeepsRefusingCanBeCorrected)
 {
     const LocalId contact = insert("contacts", {{"last_name", "Wrong"}});
@@ -548,7 +619,7 @@ TEST_F(Commit, AReplyThatSettlesNothingAbortsAndKeepsTheLog)
     EXPECT_EQ(logged(), 0);
 }
 
-TEST_F(Commit, AnEntryThatTheServerNeverSettlesHoldsBackNoOtherTable)
+TEST_F(Commit, AnEntryThatTheServerNeverSettlesKeepsNoOtherTableWaiting)
 {
     // Each rewrite leaves the replies to other tables alone.
     const std::map<std::string, qvservice::Rewrite> keepsOut{

@@ -109,10 +109,14 @@ TEST_F(ModelStage, ObjectsNamedLikeTheClientsTablesAreIgnored)
     alterReply("getObjects", [](Value& reply) {
         reply.set("rows", json(R"([{"id": 91, "database_name": "account", "database_table": "Owner_Info"},
                                    {"id": 93, "database_name": "account", "database_table": "owner\u0000_info"},
-                                   {"id": 92, "database_name": "x", "database_table": "modified_records"}])"));
+                                   {"id": 92, "database_name": "x", "database_table": "modified_records"},
+                                   {"id": 94, "database_name": "account", "database_table": "merged_records"},
+                                   {"id": 95, "database_name": "account", "database_table": "Set_Back_Records"}])"));
     });
     replaceReply("models", R"j({"Owner_Info": {"fields": {"email": {"dbtype": "int(1)"}}},
         "x.modified_records": {"fields": {"record": {"dbtype": "int(1)"}}},
+        "merged_records": {"fields": {"into_id": {"dbtype": "varchar(9)"}}},
+        "Set_Back_Records": {"fields": {"record": {"dbtype": "int(1)"}}},
         "owner\u0000_info": {"fields": {"email": {"dbtype": "int(1)"}}}, "unlisted": {"fields": {"a": {}}}})j");
     sync(true);
 

@@ -1,5 +1,6 @@
 #include "widgets/controls/ScrollArea.h"
 
+#include "support/Guard.h"
 #include "widgets/controls/ScrollIndicator.h"
 #include "widgets/style/Theme.h"
 
@@ -7,7 +8,6 @@
 #include <QCoreApplication>
 #include <QScrollBar>
 #include <QScroller>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace qv {
@@ -70,7 +70,7 @@ int ScrollArea::scrollPosition() const
 
 void ScrollArea::vscrollTo(int scrollPos)
 {
-    QTimer::singleShot(0, this, [this, scrollPos] {
+    callLater(this, [this, scrollPos] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QScroller::scroller(viewport())->stop();
         verticalScrollBar()->setValue(scrollPos);

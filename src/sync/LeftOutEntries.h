@@ -11,10 +11,10 @@ namespace qv {
 /// An entry whose relation names a record that has no server id yet, or whose set-back link replaced one,
 /// waits while the others are committed, and is then tried once more. One that must wait again, and the
 /// entries of a batch that the server neither settled nor accepted, are held over to the next run.
-class HeldBackEntries {
+class LeftOutEntries {
 public:
     /// What the next batch leaves out.
-    QSet<qint64> leftOut() const { return _waiting + _heldOver; }
+    QSet<qint64> entries() const { return _waiting + _heldOver; }
     bool anyWaiting() const { return !_waiting.isEmpty(); }
 
     /// The entry waits for the target of a relation; held over when it has waited once already.
