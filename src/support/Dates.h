@@ -97,7 +97,7 @@ QDateTime asShownOnClock(const QDateTime& reading, TimeZone zone);
 /// beside the server's, or compared with a stored time is read from it.
 QDateTime serverNow();
 /// The present on the user's clock, as a reading. Every "today" and "now" that the user sees, or that decides
-/// what a list holds or what is past and what is coming, is read from it.
+/// what a list holds or what is already past, is read from it.
 QDateTime userNow(TimeZone zone);
 /// Today on the user's clock: the date of `userNow`.
 QDate userToday(TimeZone zone);

@@ -368,6 +368,42 @@ TEST_F(Commit, ARequestSentBeforeItsOriginalWasKeptIsRepeatedAsBefore)
     EXPECT_EQ(logged(), 0);
 }
 
+// The edit that docs/change-log.md follows: a lost reply, a second edit, the repeat, and, when another device
+// changed the title meanwhile, the conflicts that the user is told of.
+TEST_F(Commit, AnEditWhoseReplyIsLostIsRepeatedAndThenCarriesTheNextEdit)
+{
+    for (const bool elsewhere : {false, true}) {
+        SCOPED_TRACE(elsewhere ? "changed elsewhere" : "changed nowhere else");
+        const LocalId contact = localId("contacts", alice);
+        service.clearRequests();
+
+        update("contacts", contact, {{"title", "Chief"}});
+        commitLosingTheReply("contacts", {{"title", "Chief"}});
+        popups.forget();
+        update("contacts", contact, {{"title", "Head"}});
+        if (elsewhere)
+            service.update("contacts", alice, {{"title", "Director"}});
+        commit();
+
+        const Rows requests = backend.requests("commit");
+        ASSERT_EQ(requests.size(), 3u);
+        EXPECT_EQ(requests[1]["data"], requests[0]["data"]) << "the repeat is what went first";
+        const Value third = requests[2]["data"]["contacts"][QString::number(contact)];
+        EXPECT_EQ(third["original"]["title"], "Chief");
+        EXPECT_EQ(third["updated"]["title"], "Head");
+        EXPECT_EQ(logged(), 0);
+        if (elsewhere) {
+            EXPECT_EQ(popups.lastAlert(), "2 conflicts detected. Your changes will not be accepted until the "
+                                          "conflicts are resolved in QuorVane CRM.");
+            sync();
+            EXPECT_EQ(local("contacts", contact, "title"), "Director");
+        } else {
+            EXPECT_TRUE(popups.alerts.isEmpty()) << popups.alerts.join("; ").toStdString();
+            EXPECT_EQ(remote("contacts", alice, "title"), "Head");
+        }
+    }
+}
+
 TEST_F(Commit, AnInsertWithoutAnswerIsNotDoubledByTheDownload)
 {
     const LocalId contact = insert("contacts", {{"last_name", "Once"}});
