@@ -29,7 +29,7 @@ void DashboardReads::getTodaysEventCount(CallbackOf<qint64> done) const
     const auto startOf = [zone](QDate day) {
         return convertDate(pdate(dbDate, day) + " 00:00:00", Shift::ToServer, zone);
     };
-    const QDate today = _identity.profile.today();
+    const QDate today = userToday(zone);
     const QString from = startOf(today);
     const QString until = startOf(today.addDays(1));
     _count({"SELECT COUNT(*) FROM events WHERE status = 1 AND ("
@@ -70,6 +70,7 @@ Sql DashboardReads::_referralsSince(const QDateTime& time) const
 
 void DashboardReads::getMTDExpenses(CallbackOf<QueryResult> done) const
 {
+    const QDate today = _identity.profile.today();
     _db.aquery({"SELECT e.id AS id, COALESCE(u.id, 0) AS users_id, "
                 "COALESCE(u.first_name || ' ' || u.last_name, '') AS user, "
                 "strftime('%m/%d/%Y', e.date_of_expense) AS date_of_expense, "
@@ -77,7 +78,7 @@ void DashboardReads::getMTDExpenses(CallbackOf<QueryResult> done) const
                 "FROM expenses e LEFT JOIN users u ON u.qv_id = e.users_id "
                 "WHERE e.status = 1 AND date(e.date_of_expense) BETWEEN ? AND ? "
                 "ORDER BY date(e.date_of_expense) DESC, e.id DESC",
-                {pdate("Y-m-01", _identity.profile.today()), pdate("Y-m-t", _identity.profile.today())}},
+                {pdate("Y-m-01", today), pdate("Y-m-t", today)}},
                std::move(done), "Dbhandler::getMTDExpenses");
 }
 

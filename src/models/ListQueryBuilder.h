@@ -38,7 +38,6 @@ private:
     QString _displayKey(const FieldDefinition& field) const;
     const FieldDefinition* _field(const QString& name) const;
     Sql _column(const QString& name) const;
-    /// On the user's clock: the device's may be set to another zone.
 
     Transaction& _tx;
     const TableModel& _table;

@@ -32,8 +32,7 @@ struct ChangeEntry {
 };
 
 /// The change log (`modified_records`), what has been sent of it with its original (`sent_records`) and its
-/// set-back fields
-/// (`set_back_records`), within one transaction.
+/// set-back fields (`set_back_records`), within one transaction.
 class ChangeLog {
 public:
     explicit ChangeLog(Transaction& tx) : _tx(tx) {}

@@ -8,9 +8,9 @@
 ///
 /// What goes into a request, both the original and the updated record, is noted before the request leaves,
 /// and is sent again unchanged until an answer has been stored: the server then sees a plain repeat, whether
-/// or not it acted the first time. When the
-/// answer is stored, an entry goes only if the record still is what was sent. Otherwise it stays, with what
-/// was sent as its new snapshot, and a later cycle carries the difference.
+/// or not it acted the first time. When the answer is stored, an entry goes only if the record still is what
+/// was sent. Otherwise it stays, with what was sent as its new snapshot, and a later cycle carries the
+/// difference.
 
 namespace qv {
 

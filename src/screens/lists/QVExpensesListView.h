@@ -23,7 +23,6 @@ private:
     QWidget* _buildViewRow();
     void _buildCycles();
     void _offerCycles(const QList<QDate>& months);
-    /// On the user's clock, which the device's may not share.
     void _setViewType();
 
     ISelectBox* _viewType = nullptr;
